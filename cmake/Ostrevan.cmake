@@ -1,0 +1,35 @@
+# Shared compile settings and helpers for declaring one library per folder.
+
+add_library(ostrevan_options INTERFACE)
+target_compile_options(ostrevan_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_include_directories(ostrevan_options INTERFACE "${CMAKE_SOURCE_DIR}")
+if(OSTREVAN_SANITIZE)
+  target_compile_options(ostrevan_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+  target_link_options(ostrevan_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# ostrevan_library(NAME DIR <folder> [DEPS <targets...>])
+# A static library of every .cpp directly inside <folder>.
+function(ostrevan_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ostrevan_options ${ARG_DEPS})
+endfunction()
+
+# ostrevan_tests(NAME DIR <folder under tests/> [DEPS <targets...>])
+# One GoogleTest executable of every .cpp directly inside tests/<folder>, each test its own CTest case.
+function(ostrevan_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ostrevan_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    OSTREVAN_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/fixtures"
+    OSTREVAN_ASSET_DIR="${OSTREVAN_ASSET_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
