@@ -33,3 +33,13 @@ function(ostrevan_tests name)
     OSTREVAN_ASSET_DIR="${OSTREVAN_ASSET_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# ostrevan_benchmark(NAME DIR <folder under bench/> [DEPS <targets...>])
+# One Google Benchmark executable of every .cpp directly inside bench/<folder>; not run by CTest.
+function(ostrevan_benchmark name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/bench/${ARG_DIR}/*.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ostrevan_options ${ARG_DEPS} benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE OSTREVAN_ASSET_DIR="${OSTREVAN_ASSET_DIR}")
+endfunction()
