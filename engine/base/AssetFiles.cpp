@@ -1,0 +1,68 @@
+#include "engine/base/AssetFiles.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool isInside(const std::filesystem::path& root, const std::filesystem::path& candidate) {
+    auto r = root.begin();
+    auto c = candidate.begin();
+    for (; r != root.end(); ++r, ++c) {
+        if (c == candidate.end() || *r != *c) {
+            return false;
+        }
+    }
+    return true;
+}
+
+#ifndef OSTREVAN_ASSET_DIR
+#define OSTREVAN_ASSET_DIR "assets"
+#endif
+
+} // namespace
+
+AssetFiles::AssetFiles(std::filesystem::path root) {
+    std::error_code error;
+    root_ = std::filesystem::weakly_canonical(root, error);
+    if (error) {
+        root_ = std::move(root);
+    }
+}
+
+AssetFiles& AssetFiles::shared() {
+    static AssetFiles instance{OSTREVAN_ASSET_DIR};
+    return instance;
+}
+
+void AssetFiles::setSharedRoot(const std::filesystem::path& root) {
+    shared() = AssetFiles(root);
+}
+
+std::optional<std::filesystem::path> AssetFiles::resolve(const std::string& relativePath) const {
+    const std::filesystem::path relative(relativePath);
+    if (relativePath.empty() || relative.is_absolute() || relative.has_root_name()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    // Canonical resolves ".." and links, so the containment check sees where the file really is.
+    const std::filesystem::path real = std::filesystem::canonical(root_ / relative, error);
+    if (error || !isInside(root_, real) || !std::filesystem::is_regular_file(real, error)) {
+        return std::nullopt;
+    }
+    return real;
+}
+
+std::string AssetFiles::readText(const std::string& relativePath) const {
+    const auto file = resolve(relativePath);
+    if (!file) {
+        return {};
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+} // namespace engine

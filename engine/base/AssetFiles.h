@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Read access to the game's assets. Every path the game builds is resolved inside the asset root
+// only: an absolute path, or one that would leave the root (through ".." or a link), reads as missing.
+class AssetFiles {
+public:
+    explicit AssetFiles(std::filesystem::path root);
+
+    // The asset root the game uses; set once at start-up.
+    static AssetFiles& shared();
+    static void setSharedRoot(const std::filesystem::path& root);
+
+    // The file's place on disk, or nothing when it is missing or outside the root.
+    std::optional<std::filesystem::path> resolve(const std::string& relativePath) const;
+    bool exists(const std::string& relativePath) const { return resolve(relativePath).has_value(); }
+    // The whole file; empty text when it is missing.
+    std::string readText(const std::string& relativePath) const;
+
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+} // namespace engine

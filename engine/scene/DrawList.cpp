@@ -1,0 +1,39 @@
+#include "engine/scene/DrawList.h"
+
+namespace engine {
+
+DrawBatch& DrawList::batch(const std::string& texture, BlendMode blend) {
+    // Consecutive draws of the same picture share one batch, so the renderer sends them together.
+    if (!commands_.empty() && commands_.back().kind == Command::Kind::Batch) {
+        DrawBatch& last = batches_[commands_.back().index];
+        if (last.texture == texture && last.blend == blend) {
+            return last;
+        }
+    }
+    commands_.push_back({Command::Kind::Batch, static_cast<int>(batches_.size())});
+    batches_.push_back({texture, blend, {}, {}});
+    return batches_.back();
+}
+
+void DrawList::addText(DrawText text) {
+    commands_.push_back({Command::Kind::Text, static_cast<int>(texts_.size())});
+    texts_.push_back(std::move(text));
+}
+
+void DrawList::pushClip(const Rect& worldRect) {
+    commands_.push_back({Command::Kind::PushClip, static_cast<int>(clips_.size())});
+    clips_.push_back(worldRect);
+}
+
+void DrawList::popClip() {
+    commands_.push_back({Command::Kind::PopClip, -1});
+}
+
+void DrawList::clear() {
+    commands_.clear();
+    batches_.clear();
+    texts_.clear();
+    clips_.clear();
+}
+
+} // namespace engine

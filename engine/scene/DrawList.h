@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class BlendMode { Alpha, Additive };
+
+// One corner of a triangle, already in world (design) space.
+struct DrawVertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 uv; // texture coordinates in [0, 1], top-left origin as in the picture file
+};
+
+// Triangles sharing one picture and one blend mode. An empty `texture` draws plain colour.
+struct DrawBatch {
+    std::string texture; // asset path of a PNG, e.g. "Interface/background1.png"
+    BlendMode blend = BlendMode::Alpha;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices; // three per triangle, into `vertices`
+};
+
+// A line of text the renderer rasterises; placed by `transform` from text space, where the text's
+// box spans (0, 0) to its measured size with y up.
+struct DrawText {
+    std::string text; // UTF-8
+    std::string font; // asset path of a TTF, e.g. "fonts/DejaVuSans.ttf"
+    float fontSize = 24;
+    Color4B color;
+    AffineTransform transform;
+};
+
+// What one frame of the scene graph asks the renderer to draw, in painter's order. Nodes append to
+// it while the tree is walked; the renderer only reads it. Clip rectangles nest (scroll views).
+class DrawList {
+public:
+    struct Command {
+        enum class Kind { Batch, Text, PushClip, PopClip } kind;
+        int index; // into batches() or texts(); unused for PopClip
+    };
+
+    DrawBatch& batch(const std::string& texture, BlendMode blend);
+    void addText(DrawText text);
+    void pushClip(const Rect& worldRect);
+    void popClip();
+    void clear();
+
+    const std::vector<Command>& commands() const { return commands_; }
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+    const std::vector<DrawText>& texts() const { return texts_; }
+    const std::vector<Rect>& clips() const { return clips_; }
+
+private:
+    std::vector<Command> commands_;
+    std::vector<DrawBatch> batches_;
+    std::vector<DrawText> texts_;
+    std::vector<Rect> clips_;
+};
+
+} // namespace engine
