@@ -24,6 +24,7 @@ TemporarySettingsStore::~TemporarySettingsStore() {
 }
 
 SettingsStore& TemporarySettingsStore::reopen() {
+    SettingsStore::installShared(nullptr); // the old connection closes before the new one opens
     store_.reset();
     store_ = std::make_shared<SettingsStore>(file_);
     SettingsStore::installShared(store_);

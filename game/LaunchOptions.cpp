@@ -1,0 +1,120 @@
+#include "game/LaunchOptions.h"
+
+#include <stdexcept>
+
+namespace {
+
+class ArgumentReader {
+public:
+    explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+    bool done() const { return next_ >= arguments_.size(); }
+    const std::string& take() { return arguments_[next_++]; }
+    const std::string& value(const std::string& option) {
+        if (done()) {
+            throw std::invalid_argument(option + " needs a value");
+        }
+        return take();
+    }
+    int number(const std::string& option) {
+        const std::string& text = value(option);
+        std::size_t used = 0;
+        int result = 0;
+        try {
+            result = std::stoi(text, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != text.size() || result < 0) {
+            throw std::invalid_argument(option + " needs a whole number, not \"" + text + "\"");
+        }
+        return result;
+    }
+
+private:
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 0;
+};
+
+void parseWindowSize(const std::string& text, LaunchOptions& options) {
+    const auto x = text.find('x');
+    try {
+        if (x == std::string::npos) {
+            throw std::invalid_argument("no x");
+        }
+        std::size_t usedW = 0, usedH = 0;
+        const std::string w = text.substr(0, x), h = text.substr(x + 1);
+        options.windowWidth = std::stoi(w, &usedW);
+        options.windowHeight = std::stoi(h, &usedH);
+        if (usedW != w.size() || usedH != h.size() || options.windowWidth < 64 || options.windowHeight < 64) {
+            throw std::invalid_argument("bad size");
+        }
+    } catch (const std::exception&) {
+        throw std::invalid_argument("--window needs a size like 1280x720, not \"" + text + "\"");
+    }
+}
+
+} // namespace
+
+LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
+    LaunchOptions options;
+    ArgumentReader reader(arguments);
+    while (!reader.done()) {
+        const std::string option = reader.take();
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
+        } else if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--fast") {
+            options.fast = true;
+        } else if (option == "--autoplay") {
+            options.autoplay = true;
+        } else if (option == "--pending-notifications") {
+            options.pendingNotifications = true;
+        } else if (option == "--frames") {
+            options.frames = reader.number(option);
+        } else if (option == "--screenshot") {
+            options.screenshot = reader.value(option);
+        } else if (option == "--data-dir") {
+            options.dataDir = reader.value(option);
+        } else if (option == "--assets") {
+            options.assetDir = reader.value(option);
+        } else if (option == "--start") {
+            options.start = reader.value(option);
+        } else if (option == "--level") {
+            options.level = reader.value(option);
+        } else if (option == "--render-layout") {
+            options.renderLayout = reader.value(option);
+        } else if (option == "--preview-skeleton") {
+            options.previewSkeleton = reader.value(option);
+        } else if (option == "--animation") {
+            options.animation = reader.value(option);
+        } else if (option == "--window") {
+            parseWindowSize(reader.value(option), options);
+        } else {
+            throw std::invalid_argument("unknown option " + option + " (try --help)");
+        }
+    }
+    return options;
+}
+
+std::string LaunchOptions::usage() {
+    return "Usage: ostrevan [options]\n"
+           "  --help                   this text\n"
+           "  --version                the game's version\n"
+           "  --data-dir DIR           keep the player's progress in DIR\n"
+           "  --assets DIR             load the game's assets from DIR\n"
+           "  --headless               no window and no sound device\n"
+           "  --frames N               stop after N frames\n"
+           "  --fast                   with --headless: run frames as fast as possible\n"
+           "  --screenshot PATH        write the last frame to PATH (PNG)\n"
+           "  --window WxH             window size, e.g. 2400x1080 (default 1280x720)\n"
+           "  --start SCENE            first scene (splash, menu, map, shop)\n"
+           "  --level NAME             open the battle of level NAME directly\n"
+           "  --autoplay               with --level: let the autoplayer play it\n"
+           "  --render-layout FILE     draw a layout file at the design size\n"
+           "  --preview-skeleton PATH  draw a skeleton (with --animation NAME)\n"
+           "  --pending-notifications  list the reminders waiting to be shown\n";
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of the desktop program. Unknown options and missing or malformed
+// values are errors that name the option.
+struct LaunchOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fast = false;     // with --headless: frames as fast as the machine allows
+    bool autoplay = false; // with --level: the autoplayer plays the level
+    bool pendingNotifications = false;
+    std::optional<int> frames;   // stop after this many frames
+    std::string screenshot;      // PNG written after the last frame
+    std::string dataDir;         // where the settings store lives
+    std::string assetDir;        // where the assets are
+    std::string start;           // first scene: "splash" (default), "map", ...
+    std::string level;           // a level name to open directly in battle
+    std::string renderLayout;    // a layout file to draw at the design size
+    std::string previewSkeleton; // a skeleton path to draw mid-animation
+    std::string animation;       // with --preview-skeleton
+    int windowWidth = 1280;
+    int windowHeight = 720;
+
+    // Throws std::invalid_argument with a message for the player.
+    static LaunchOptions parse(const std::vector<std::string>& arguments);
+    static std::string usage();
+};
