@@ -1,0 +1,33 @@
+#include "game/core/GameCore.h"
+
+#include "game/core/TimerManager.h"
+
+GameCore* GameCore::_instance = nullptr;
+
+GameCore* GameCore::getInstance() {
+    if (!_instance) {
+        _instance = new GameCore();
+    }
+    return _instance;
+}
+
+GameCore::GameCore() = default;
+
+void GameCore::update(float dt) {
+    TimerManager::getInstance()->update(dt);
+}
+
+void GameCore::setPauseGame(bool pause) {
+    gamePaused = pause;
+    if (pause) {
+        TimerManager::getInstance()->pauseAllTimers();
+    } else {
+        TimerManager::getInstance()->resumeAllTimers();
+    }
+}
+
+bool GameCore::isFirstRun() {
+    const bool first = firstRun;
+    firstRun = false;
+    return first;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+// The process-wide owner of the long-lived game objects, and of a few layout values and flags.
+// Created by the first `getInstance()` (in practice the splash scene's first frame); never destroyed.
+class GameCore {
+public:
+    static GameCore* getInstance();
+
+    GameCore(const GameCore&) = delete;
+    GameCore& operator=(const GameCore&) = delete;
+
+    // Once per frame from every scene: applies the timer registry's deferred removals.
+    void update(float dt);
+    // Pauses (or resumes) every timer that is not locked; the energy timers are locked and run on.
+    void setPauseGame(bool pause);
+    // True exactly once per process.
+    bool isFirstRun();
+
+    // Written by the main menu when it is built; 0 until then.
+    float layoutScale = 0;   // visible width / 1920
+    float verticalInset = 0; // (1080 - 1080 / layoutScale) * 0.5
+    engine::Vec2 screenCentre;
+    bool gamePaused = true;
+    bool firstRun = true;
+
+private:
+    GameCore();
+    static GameCore* _instance;
+};
