@@ -1,7 +1,33 @@
+#include "engine/base/AssetFiles.h"
+#include "engine/base/DesktopNotificationHost.h"
+#include "engine/base/JniBridge.h"
+#include "engine/base/SettingsStore.h"
+#include "engine/base/WallClock.h"
+#include "game/DataDirectory.h"
 #include "game/LaunchOptions.h"
+#include "game/services/LocalNotification.h"
 
+#include <ctime>
 #include <iostream>
 #include <stdexcept>
+
+namespace {
+
+int listPendingNotifications() {
+    const auto pending = engine::DesktopNotificationHost::pending();
+    if (pending.empty()) {
+        std::cout << "No pending notifications.\n";
+    }
+    for (const auto& entry : pending) {
+        const std::tm due = engine::WallClock::localTime(entry.dueTime);
+        char when[32];
+        std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &due);
+        std::cout << "#" << entry.id << "  due " << when << "  " << entry.text << '\n';
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     LaunchOptions options;
@@ -18,6 +44,16 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "ostrevan " << OSTREVAN_VERSION << '\n';
         return 0;
+    }
+
+    engine::SettingsStore::openShared(dataDirectory(options.dataDir) / "settings.sqlite3");
+    if (!options.assetDir.empty()) {
+        engine::AssetFiles::setSharedRoot(options.assetDir);
+    }
+    engine::DesktopNotificationHost::install(engine::JniBridge::shared(), LocalNotification::hostClass);
+
+    if (options.pendingNotifications) {
+        return listPendingNotifications();
     }
     return 0;
 }
