@@ -1,0 +1,92 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include "engine/scene/DrawList.h"
+#include "engine/skeleton/SkeletonData.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+AffineTransform localTransform(const Bone& bone) {
+    const float radians = bone.angle * 3.14159265358979f / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {c * bone.scaleX, s * bone.scaleX, -s * bone.scaleY, c * bone.scaleY, bone.x, bone.y};
+}
+
+std::uint8_t multiply(std::uint8_t a, std::uint8_t b, float factor = 1) {
+    return static_cast<std::uint8_t>(std::lround(a * b / 255.0f * factor));
+}
+
+} // namespace
+
+Skeleton::Skeleton(const SkeletonData& data)
+    : data_(data), bones_(data.bones().size()), slots_(data.slots().size()) {
+    setToSetupPose();
+    updateWorldTransform();
+}
+
+void Skeleton::setToSetupPose() {
+    setBonesToSetupPose();
+    setSlotsToSetupPose();
+}
+
+void Skeleton::setBonesToSetupPose() {
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        const BoneData& setup = data_.bones()[i];
+        bones_[i] = {setup.x, setup.y, setup.angle, setup.scaleX, setup.scaleY, bones_[i].world};
+    }
+}
+
+void Skeleton::setSlotsToSetupPose() {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const SlotData& setup = data_.slots()[i];
+        slots_[i].color = setup.color;
+        setAttachment(static_cast<int>(i), setup.attachment);
+    }
+}
+
+void Skeleton::setAttachment(int slot, const std::string& name) {
+    slots_[slot].attachment = name.empty() ? nullptr : data_.findAttachment(slot, name);
+}
+
+void Skeleton::updateWorldTransform() {
+    // Parents come before their children in the data, so one pass suffices.
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        const int parent = data_.bones()[i].parent;
+        const AffineTransform local = localTransform(bones_[i]);
+        bones_[i].world = parent < 0 ? local : bones_[parent].world * local;
+    }
+}
+
+std::optional<Vec2> Skeleton::boneWorldPosition(const std::string& bone) const {
+    const int index = data_.findBone(bone);
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return Vec2(bones_[index].world.tx, bones_[index].world.ty);
+}
+
+void Skeleton::draw(DrawList& list, const AffineTransform& toWorld, float opacity) const {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
+        if (!slot.attachment || slot.color.a == 0) {
+            continue;
+        }
+        const AttachmentMesh& mesh = *slot.attachment;
+        const AffineTransform transform = toWorld * bones_[data_.slots()[i].bone].world;
+        DrawBatch& batch = list.batch(mesh.texture, BlendMode::Alpha);
+        const int first = static_cast<int>(batch.vertices.size());
+        for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
+            const Color4B c = mesh.colors[v];
+            const Color4B tinted{multiply(c.r, slot.color.r), multiply(c.g, slot.color.g),
+                                 multiply(c.b, slot.color.b), multiply(c.a, slot.color.a, opacity)};
+            batch.vertices.push_back({transform.apply(mesh.positions[v]), tinted, mesh.uvs[v]});
+        }
+        for (int index : mesh.indices) {
+            batch.indices.push_back(first + index);
+        }
+    }
+}
+
+} // namespace engine

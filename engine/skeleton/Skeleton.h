@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/skeleton/AttachmentMesh.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class DrawList;
+class SkeletonData;
+
+// A bone's current pose (relative to its parent) and, after updateWorldTransform, its transform
+// into skeleton space.
+struct Bone {
+    float x = 0, y = 0, angle = 0, scaleX = 1, scaleY = 1;
+    AffineTransform world;
+};
+
+struct Slot {
+    Color4B color;
+    const AttachmentMesh* attachment = nullptr; // owned by the data
+};
+
+// One posable instance of shared skeleton data. Animations write into its bones and slots; a pose
+// stays as it was left until something changes it (clearing a track does not reset it).
+class Skeleton {
+public:
+    explicit Skeleton(const SkeletonData& data);
+
+    const SkeletonData& data() const { return data_; }
+    std::vector<Bone>& bones() { return bones_; }
+    const std::vector<Bone>& bones() const { return bones_; }
+    std::vector<Slot>& slots() { return slots_; }
+    const std::vector<Slot>& slots() const { return slots_; }
+
+    void setToSetupPose();
+    void setBonesToSetupPose();
+    void setSlotsToSetupPose();
+    // An unknown attachment name shows nothing in the slot.
+    void setAttachment(int slot, const std::string& name);
+
+    // Recomputes every bone's skeleton-space transform from the local poses (parents first).
+    void updateWorldTransform();
+    // The bone's origin in skeleton space, as of the last updateWorldTransform.
+    std::optional<Vec2> boneWorldPosition(const std::string& bone) const;
+
+    // Appends the visible attachments, back to front, placed by `toWorld` and faded by `opacity`.
+    void draw(DrawList& list, const AffineTransform& toWorld, float opacity) const;
+
+private:
+    const SkeletonData& data_;
+    std::vector<Bone> bones_;
+    std::vector<Slot> slots_;
+};
+
+} // namespace engine
