@@ -1,0 +1,231 @@
+#include "tools/content-check/ContentChecker.h"
+
+#include "ContentFixture.h"
+#include "tools/content-check/AssetNames.h"
+#include "tools/content-check/AssetPresenceCheck.h"
+#include "tools/content-check/ContentCatalogs.h"
+#include "tools/content-check/LocalizationCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ContentReport check(const std::filesystem::path& root) {
+    return ContentChecker(root, LocalizationCheck::readKeyList(ContentChecker::sharedKeyList())).run();
+}
+
+bool mentions(const ContentReport& report, const std::string& part) {
+    for (const auto& problem : report.problems()) {
+        if (problem.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Json::Value& levelNamed(Json::Value& map, const std::string& name) {
+    for (auto& group : map) {
+        for (auto& level : group) {
+            if (level["name"].asString() == name) {
+                return level;
+            }
+        }
+    }
+    throw std::runtime_error("no level " + name);
+}
+
+Json::Value& shopItem(Json::Value& shop, const std::string& category, const std::string& name) {
+    for (auto& item : shop[category]) {
+        if (item["name"].asString() == name) {
+            return item;
+        }
+    }
+    throw std::runtime_error("no item " + name);
+}
+
+void removeNamed(Json::Value& list, const std::string& name) {
+    Json::Value kept(Json::arrayValue);
+    for (const auto& entry : list) {
+        if (entry["name"].asString() != name) {
+            kept.append(entry);
+        }
+    }
+    list = kept;
+}
+
+} // namespace
+
+TEST(ContentChecker, ShippedContentPasses) {
+    const ContentReport report = check(OSTREVAN_ASSET_DIR);
+    EXPECT_TRUE(report.passed()) << report.text();
+}
+
+TEST(ContentChecker, ShippedCampaignHasSixtyLevelsThreeBossesAndAGalleryBetweenChapters) {
+    ContentReport report;
+    const engine::AssetFiles assets(OSTREVAN_ASSET_DIR);
+    const ContentCatalogs catalogs(assets, report);
+    std::set<int> numbers;
+    std::set<int> bosses;
+    std::map<std::string, int> galleriesPerGroup;
+    catalogs.forEachLevel([&](const std::string& group, const Json::Value& level) {
+        if (level["isBonus"].asBool()) {
+            ++galleriesPerGroup[group];
+            return;
+        }
+        numbers.insert(level["number"].asInt());
+        if (level["boss"].asInt() != 0) {
+            bosses.insert(level["boss"].asInt());
+        }
+    });
+    EXPECT_EQ(numbers.size(), 60u);
+    EXPECT_EQ(*numbers.rbegin(), 60);
+    EXPECT_EQ(bosses, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(galleriesPerGroup.size(), catalogs.document(ContentCatalogs::levelMap).size() - 1);
+}
+
+struct BrokenCatalog {
+    const char* what;
+    const char* file;
+    std::function<void(Json::Value&)> change;
+    const char* expected;
+};
+
+void PrintTo(const BrokenCatalog& broken, std::ostream* out) {
+    *out << broken.what;
+}
+
+class BrokenCatalogTest : public testing::TestWithParam<BrokenCatalog> {};
+
+TEST_P(BrokenCatalogTest, FailsWithAMessageNamingTheProblem) {
+    const ContentFixture fixture;
+    fixture.edit(GetParam().file, GetParam().change);
+    const ContentReport report = check(fixture.root());
+    EXPECT_FALSE(report.passed());
+    EXPECT_TRUE(mentions(report, GetParam().expected)) << report.text();
+}
+
+const BrokenCatalog brokenCatalogs[] = {
+    {"WeaponWithoutName", ContentCatalogs::characters,
+     [](Json::Value& c) { c["characters"][1]["weapons"][0].removeMember("name"); },
+     "hero \"character-2\", weapon \"?\": has no name"},
+    {"HeroWithOneWeapon", ContentCatalogs::characters,
+     [](Json::Value& c) { c["characters"][2]["weapons"].resize(1); }, "should have 3 weapons"},
+    {"HpAsText", ContentCatalogs::characters, [](Json::Value& c) { c["characters"][0]["hp"] = "many"; },
+     "hero \"character-1\": \"hp\" should be a number"},
+    {"BossMissing", ContentCatalogs::enemies, [](Json::Value& e) { removeNamed(e["bosses"], "boss-2"); },
+     "enemy \"boss-2\" is missing"},
+    {"EnemyTypeNoHeroCounters", ContentCatalogs::enemies,
+     [](Json::Value& e) { e["enemies"][4]["type"] = "ice"; }, "which no hero's hits carry"},
+    {"WayBroken", ContentCatalogs::levelMap,
+     [](Json::Value& m) { levelNamed(m, "level_30")["way"] = Json::arrayValue; },
+     "\"level_31\" cannot be reached"},
+    {"NamesOutOfPlayOrder", ContentCatalogs::levelMap,
+     [](Json::Value& m) { levelNamed(m, "level_2")["name"] = "level_9z"; }, "sorts after"},
+    {"VorhaltWithoutReturnWave", ContentCatalogs::levelMap,
+     [](Json::Value& m) { levelNamed(m, "level_42")["waves"]["wave5"].append(1); },
+     "needs empty waves 5 and 6"},
+    {"BossOnALesson", ContentCatalogs::levelMap, [](Json::Value& m) { levelNamed(m, "level_6")["boss"] = 1; },
+     "is a training lesson and cannot hold a boss"},
+    {"LessonWithoutItsHero", ContentCatalogs::levelMap,
+     [](Json::Value& m) { levelNamed(m, "level_14")["characters"].resize(3); }, "needs hero 4"},
+    {"WaveMemberMisnamed", ContentCatalogs::levelMap,
+     [](Json::Value& m) {
+         Json::Value& waves = levelNamed(m, "level_5")["waves"];
+         waves["wave9"] = waves["wave3"];
+         waves.removeMember("wave3");
+     },
+     "but no \"wave3\""},
+    {"GalleryWithWaves", ContentCatalogs::levelMap,
+     [](Json::Value& m) { levelNamed(m, "level_9_bonus")["waves"]["wave1"].append(1); },
+     "its waves would never come"},
+    {"UnlockLevelMissing", ContentCatalogs::shop,
+     [](Json::Value& s) { shopItem(s, "helpers", "spikes")["lvlOpening"] = "level_99"; },
+     "\"level_99\" names no level"},
+    {"HeroTabMissing", ContentCatalogs::shop, [](Json::Value& s) { s.removeMember("weapons3"); },
+     "\"weapons3\", which is missing"},
+    {"UpgradeStepGetsWorse", ContentCatalogs::shop,
+     [](Json::Value& s) { shopItem(s, "weapons", "character-2")["param"][0]["value"][2] = 1; },
+     "step 3 does not raise the value"},
+    {"HelperMissing", ContentCatalogs::shop, [](Json::Value& s) { removeNamed(s["helpers"], "spikes"); },
+     "has no \"spikes\""},
+    {"CodeKeyMissing", ContentCatalogs::localization,
+     [](Json::Value& l) { l["ru"].removeMember("energy-label"); }, "\"ru\" has no text for \"energy-label\""},
+    {"PlaceholderLost", ContentCatalogs::localization,
+     [](Json::Value& l) { l["ru"]["opened-message-shop"] = "Откроется позже"; },
+     "should hold the placeholders"},
+    {"CatalogKeyMissing", ContentCatalogs::localization,
+     [](Json::Value& l) { l["en"].removeMember("character-3-info-sa2"); },
+     "\"en\" has no text for \"character-3-info-sa2\""},
+    {"TooFewHints", ContentCatalogs::hints, [](Json::Value& h) { h["ru"].resize(3); }, "\"ru\" has 3 hints"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachCatalog, BrokenCatalogTest, testing::ValuesIn(brokenCatalogs),
+                         [](const testing::TestParamInfo<BrokenCatalog>& info) { return info.param.what; });
+
+TEST(ContentChecker, CatalogThatDoesNotParseOrIsMissingFails) {
+    const ContentFixture fixture;
+    fixture.write(ContentCatalogs::enemies, "{ \"enemies\": [ }");
+    std::filesystem::remove(fixture.root() / ContentCatalogs::hints);
+    const ContentReport report = check(fixture.root());
+    EXPECT_TRUE(mentions(report, "enemies.json: does not parse")) << report.text();
+    EXPECT_TRUE(mentions(report, "hint_list.json: missing")) << report.text();
+}
+
+TEST(AssetNames, FollowTheGamesNamingRules) {
+    EXPECT_EQ(AssetNames::heroShotSound("character-1", "ak47"), "Sounds/shot_ak47.mp3");
+    EXPECT_EQ(AssetNames::heroShotSound("character-2", "Sword1"), "Sounds/shot_sword.mp3");
+    EXPECT_EQ(AssetNames::heroShotSound("character-1", "FlameThrower"), "Sounds/shot_flamethrower.mp3");
+    EXPECT_EQ(AssetNames::weaponDrawings("character-4", "Waterball2").front(),
+              "Interface/Weapons/Waterball/skeleton");
+    EXPECT_EQ(AssetNames::weaponDrawings("character-4", "Waterball3").front(),
+              "Interface/Weapons/Waterball3/skeleton");
+    EXPECT_EQ(AssetNames::weaponDrawings("character-3", "Stone2").front(),
+              "Interface/Weapons/Stone/skeleton");
+    EXPECT_EQ(AssetNames::weaponDrawings("character-1", "Rocket").back(), "Interface/Weapons/Boom/skeleton");
+}
+
+TEST(AssetPresence, ReportsEveryMissingSkeletonSoundAndPicture) {
+    const ContentFixture fixture;
+    for (const char* folder : {"Interface/Characters", "Sounds", "Interface/Popups"}) {
+        std::filesystem::create_directories(fixture.root() / folder);
+    }
+    const ContentReport report = check(fixture.root());
+    EXPECT_TRUE(mentions(report, "\"Interface/Characters/character-3/skeleton.atlas\", which is missing"));
+    EXPECT_TRUE(mentions(report, "\"Interface/Weapons/Sword1/skeleton.json\", which is missing"));
+    EXPECT_TRUE(mentions(report, "\"Interface/Enemies/boss-3/skeleton.json\", which is missing"));
+    EXPECT_TRUE(mentions(report, "\"Sounds/shot_waterball.mp3\", which is missing"));
+    EXPECT_TRUE(mentions(report, "\"Sounds/character-4_death.mp3\", which is missing"));
+    EXPECT_TRUE(mentions(report, "\"Interface/Popups/Training/character-2-sa.png\", which is missing"));
+    EXPECT_TRUE(report.skipped().empty());
+}
+
+class ShippedAssets : public testing::Test {
+protected:
+    ContentReport report;
+    engine::AssetFiles assets{OSTREVAN_ASSET_DIR};
+    ContentCatalogs catalogs{assets, report};
+};
+
+TEST_F(ShippedAssets, EveryHeroWeaponAndEnemyHasItsSkeletons) {
+    if (!AssetPresenceCheck::skeletonsLanded(assets)) {
+        GTEST_SKIP() << "the skeletons (assets/Interface/Characters, Enemies, Weapons) have not landed yet";
+    }
+    AssetPresenceCheck().checkSkeletons(catalogs, report);
+    EXPECT_TRUE(report.passed()) << report.text();
+}
+
+TEST_F(ShippedAssets, EveryHeroAndWeaponSoundExists) {
+    if (!AssetPresenceCheck::soundsLanded(assets)) {
+        GTEST_SKIP() << "the sounds (assets/Sounds/*.mp3) have not landed yet";
+    }
+    AssetPresenceCheck().checkSounds(catalogs, report);
+    EXPECT_TRUE(report.passed()) << report.text();
+}
+
+TEST_F(ShippedAssets, EveryShopAndHeroPictureExists) {
+    if (!AssetPresenceCheck::picturesLanded(assets)) {
+        GTEST_SKIP() << "the pictures (assets/Interface/Popups, assets/Interface/Shop) have not landed yet";
+    }
+    AssetPresenceCheck().checkPictures(catalogs, report);
+    EXPECT_TRUE(report.passed()) << report.text();
+}

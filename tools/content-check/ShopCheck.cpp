@@ -1,0 +1,264 @@
+#include "tools/content-check/ShopCheck.h"
+
+#include "tools/content-check/ContentCatalogs.h"
+#include "tools/content-check/ContentReport.h"
+#include "tools/content-check/RecordFields.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const file = ContentCatalogs::shop;
+const char* const weapons = "weapons";
+const char* const superattack = "superattack";
+const char* const helpers = "helpers";
+constexpr int gold = 1;
+constexpr int money = 2;
+
+std::string itemTag(const std::string& category, const std::string& name) {
+    return "\"" + category + "\" item \"" + name + "\"";
+}
+
+std::vector<int> readIntegers(const Json::Value& values) {
+    std::vector<int> integers;
+    for (const auto& value : values) {
+        integers.push_back(value.isInt() ? value.asInt() : 0);
+    }
+    return integers;
+}
+
+} // namespace
+
+void ShopCheck::run(const ContentCatalogs& catalogs, ContentReport& report) {
+    if (catalogs.document(file).isNull()) {
+        return;
+    }
+    heroes_ = catalogs.heroNames();
+    readLevels(catalogs);
+    readItems(catalogs, report);
+    for (const auto& item : items_) {
+        checkItem(item, report);
+    }
+    checkSharedNames(report);
+    checkHeroItems(report);
+    checkHelpers(report);
+}
+
+void ShopCheck::readLevels(const ContentCatalogs& catalogs) {
+    catalogs.forEachLevel([&](const std::string&, const Json::Value& level) {
+        const bool bonus = level["isBonus"].isBool() && level["isBonus"].asBool();
+        if (level["name"].isString() && !bonus) {
+            levels_[level["name"].asString()] = {level["number"].isInt() ? level["number"].asInt() : 0,
+                                                 readIntegers(level["characters"])};
+        }
+    });
+}
+
+void ShopCheck::readItems(const ContentCatalogs& catalogs, ContentReport& report) {
+    const Json::Value& shop = catalogs.document(file);
+    std::vector<std::string> listed = {weapons, superattack, helpers};
+    for (std::size_t i = 1; i <= heroes_.size(); ++i) {
+        listed.push_back(weapons + std::to_string(i));
+    }
+    for (const auto& category : listed) {
+        if (!shop.isMember(category)) {
+            report.add(file, "the shop lists the category \"" + category + "\", which is missing");
+        }
+    }
+    for (const auto& category : shop.getMemberNames()) {
+        if (!shop[category].isArray()) {
+            report.add(file, "category \"" + category + "\" should be an array");
+            continue;
+        }
+        for (const auto& record : shop[category]) {
+            const std::string name = record["name"].isString() ? record["name"].asString() : "?";
+            const RecordFields fields(record, file, itemTag(category, name), report);
+            Item item{category,
+                      fields.text("name"),
+                      fields.text("title"),
+                      fields.text("image"),
+                      fields.integer("priceOpening"),
+                      fields.text("lvlOpening"),
+                      {}};
+            for (const auto& param : fields.array("param")) {
+                const RecordFields paramFields(param, file, fields.where() + ", parameter", report);
+                item.params.push_back({paramFields.text("name"), paramFields.text("title"),
+                                       readIntegers(paramFields.array("priceType")),
+                                       readIntegers(paramFields.array("price")),
+                                       readIntegers(paramFields.array("value"))});
+            }
+            items_.push_back(std::move(item));
+        }
+    }
+}
+
+void ShopCheck::checkItem(const Item& item, ContentReport& report) const {
+    const std::string tag = itemTag(item.category, item.name);
+    if (item.name.empty() || item.title.empty() || item.image.empty()) {
+        report.add(file, tag + " needs a name, a title and an image");
+    }
+    if (item.priceOpening < 0) {
+        report.add(file, tag + ": \"priceOpening\" is negative");
+    }
+    // The shop shows the unlock level as the text after "level_", so the name must be exactly that.
+    const auto level = levels_.find(item.lvlOpening);
+    if (level == levels_.end()) {
+        report.add(file, tag + ": \"lvlOpening\" \"" + item.lvlOpening + "\" names no level of the map");
+    } else if (item.lvlOpening != "level_" + std::to_string(level->second.number)) {
+        report.add(file, tag + ": \"lvlOpening\" should be \"level_" + std::to_string(level->second.number) +
+                             "\", the shop shows the number after \"level_\"");
+    }
+    if (item.params.empty()) {
+        report.add(file, tag + " has no parameter to buy");
+    }
+    for (const auto& param : item.params) {
+        checkParam(item, param, report);
+    }
+}
+
+void ShopCheck::checkParam(const Item& item, const Param& param, ContentReport& report) const {
+    const std::string tag = itemTag(item.category, item.name) + ", parameter \"" + param.name + "\"";
+    if (param.name.empty() || param.title.empty()) {
+        report.add(file, tag + " needs a name and a title");
+    }
+    const std::size_t steps = param.price.size();
+    if (steps == 0 || param.priceType.size() != steps || param.value.size() != steps) {
+        report.add(file, tag + ": \"priceType\", \"price\" and \"value\" should hold one entry per step");
+        return;
+    }
+    for (std::size_t step = 0; step < steps; ++step) {
+        if (param.priceType[step] != gold && param.priceType[step] != money) {
+            report.add(file, tag + ", step " + std::to_string(step + 1) + ": price type " +
+                                 std::to_string(param.priceType[step]) +
+                                 " is neither gold (1) nor money (2)");
+        }
+        if (param.price[step] <= 0) {
+            report.add(file, tag + ", step " + std::to_string(step + 1) + " has no price");
+        }
+        // Each bought step replaces the value of the one before, so a step that does not raise it
+        // makes the upgrade worse.
+        if (item.category != superattack && step > 0 && param.value[step] <= param.value[step - 1]) {
+            report.add(file, tag + ", step " + std::to_string(step + 1) + " does not raise the value");
+        }
+    }
+}
+
+// Names are unique, except that a hero id names both its weapon upgrade and its super-attack item:
+// the heroes read the first, the super-attack purchase credits the hero named by the second. The two
+// then share the saved unlock, and their parameters must not share saved progress.
+void ShopCheck::checkSharedNames(ContentReport& report) const {
+    std::map<std::string, std::vector<const Item*>> byName;
+    for (const auto& item : items_) {
+        byName[item.name].push_back(&item);
+    }
+    for (const auto& [name, items] : byName) {
+        if (items.size() == 1) {
+            continue;
+        }
+        const bool heroPair =
+            items.size() == 2 && items[0]->category == superattack && items[1]->category == weapons;
+        if (!heroPair) {
+            report.add(file,
+                       "the item name \"" + name + "\" is used " + std::to_string(items.size()) + " times");
+            continue;
+        }
+        if (items[0]->priceOpening != items[1]->priceOpening ||
+            items[0]->lvlOpening != items[1]->lvlOpening) {
+            report.add(file, "the weapon and super-attack items of \"" + name +
+                                 "\" share one saved unlock and must unlock alike");
+        }
+        for (const auto& param : items[0]->params) {
+            for (const auto& other : items[1]->params) {
+                if (param.name == other.name) {
+                    report.add(file, "the weapon and super-attack items of \"" + name +
+                                         "\" both have a parameter \"" + param.name +
+                                         "\"; they would share its saved progress");
+                }
+            }
+        }
+    }
+}
+
+void ShopCheck::checkHeroItems(ContentReport& report) const {
+    for (std::size_t i = 0; i < heroes_.size(); ++i) {
+        const std::string& hero = heroes_[i];
+        const Item* weapon = find(weapons, hero);
+        if (weapon == nullptr) {
+            report.add(file, "\"weapons\" has no upgrade item for " + hero);
+        } else {
+            for (const char* param : {"damage", "holder"}) {
+                const bool found = std::any_of(weapon->params.begin(), weapon->params.end(),
+                                               [&](const Param& p) { return p.name == param; });
+                if (!found) {
+                    report.add(file,
+                               itemTag(weapons, hero) + " has no parameter \"" + std::string(param) + "\"");
+                }
+            }
+            // Starting the unlock level introduces the item's hero, who must fight there.
+            const auto level = levels_.find(weapon->lvlOpening);
+            const int number = static_cast<int>(i) + 1;
+            if (level != levels_.end() &&
+                std::find(level->second.characters.begin(), level->second.characters.end(), number) ==
+                    level->second.characters.end()) {
+                report.add(file, itemTag(weapons, hero) + " is introduced on " + weapon->lvlOpening +
+                                     ", where the hero does not fight");
+            }
+        }
+        if (find(superattack, hero) == nullptr) {
+            report.add(file, "\"superattack\" has no item for " + hero);
+        }
+        const std::string upgrade = "sa-" + std::to_string(i + 1);
+        const auto sa = std::find_if(items_.begin(), items_.end(),
+                                     [&](const Item& item) { return item.name == upgrade; });
+        if (sa == items_.end()) {
+            report.add(file, "no item \"" + upgrade + "\" upgrades the super attack of " + hero);
+            continue;
+        }
+        for (const char* param : {"saValueToUsing", "pointSaPerKilling"}) {
+            const bool found = std::any_of(sa->params.begin(), sa->params.end(),
+                                           [&](const Param& p) { return p.name == param; });
+            if (!found) {
+                report.add(file, itemTag(sa->category, upgrade) + " has no parameter \"" +
+                                     std::string(param) + "\"");
+            }
+        }
+    }
+    for (const auto& item : items_) {
+        if (item.category == weapons &&
+            std::find(heroes_.begin(), heroes_.end(), item.name) == heroes_.end()) {
+            report.add(file, itemTag(weapons, item.name) +
+                                 " is no hero; the level that unlocks it introduces it as one");
+        }
+    }
+}
+
+// A helper is placed on the field as many times as the value of its first parameter's current step;
+// the mine and the spikes are named by the battle, every other helper slows the enemies down.
+void ShopCheck::checkHelpers(ContentReport& report) const {
+    int slowing = 0;
+    for (const auto& item : items_) {
+        if (item.category != helpers) {
+            continue;
+        }
+        slowing += item.name != "mine" && item.name != "spikes";
+        if (!item.params.empty() && !item.params.front().value.empty() &&
+            item.params.front().value.front() < 1) {
+            report.add(file, itemTag(helpers, item.name) + " places nothing on its first step");
+        }
+    }
+    for (const char* helper : {"mine", "spikes"}) {
+        if (find(helpers, helper) == nullptr) {
+            report.add(file, "\"helpers\" has no \"" + std::string(helper) + "\"");
+        }
+    }
+    if (slowing == 0) {
+        report.add(file, "\"helpers\" has no slowing obstacle");
+    }
+}
+
+const ShopCheck::Item* ShopCheck::find(const std::string& category, const std::string& name) const {
+    const auto found = std::find_if(items_.begin(), items_.end(), [&](const Item& item) {
+        return item.category == category && item.name == name;
+    });
+    return found == items_.end() ? nullptr : &*found;
+}
