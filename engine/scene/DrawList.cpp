@@ -15,6 +15,20 @@ DrawBatch& DrawList::batch(const std::string& texture, BlendMode blend) {
     return batches_.back();
 }
 
+void DrawList::addQuad(const std::string& texture, BlendMode blend, const AffineTransform& world,
+                       const Rect& local, const Rect& uv, Color4B color) {
+    DrawBatch& target = batch(texture, blend);
+    const int first = static_cast<int>(target.vertices.size());
+    // Bottom-left, bottom-right, top-right, top-left; picture rows run downwards, so v flips.
+    target.vertices.push_back({world.apply({local.minX(), local.minY()}), color, {uv.minX(), uv.maxY()}});
+    target.vertices.push_back({world.apply({local.maxX(), local.minY()}), color, {uv.maxX(), uv.maxY()}});
+    target.vertices.push_back({world.apply({local.maxX(), local.maxY()}), color, {uv.maxX(), uv.minY()}});
+    target.vertices.push_back({world.apply({local.minX(), local.maxY()}), color, {uv.minX(), uv.minY()}});
+    for (int corner : {0, 1, 2, 0, 2, 3}) {
+        target.indices.push_back(first + corner);
+    }
+}
+
 void DrawList::addText(DrawText text) {
     commands_.push_back({Command::Kind::Text, static_cast<int>(texts_.size())});
     texts_.push_back(std::move(text));

@@ -44,6 +44,10 @@ public:
     };
 
     DrawBatch& batch(const std::string& texture, BlendMode blend);
+    // Appends the rectangle `local` placed by `world` as two triangles, with texture coordinates `uv`
+    // (a sub-rectangle of [0, 1]², top-left origin) and one colour for all four corners.
+    void addQuad(const std::string& texture, BlendMode blend, const AffineTransform& world, const Rect& local,
+                 const Rect& uv, Color4B color);
     void addText(DrawText text);
     void pushClip(const Rect& worldRect);
     void popClip();

@@ -1,0 +1,11 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/DesignResolution.h"
+
+namespace engine {
+
+Scene::Scene() {
+    setContentSize(DesignResolution::kDesignSize);
+}
+
+} // namespace engine
