@@ -1,0 +1,107 @@
+// 5,000 textured 40 × 40 sprites a frame on the offscreen (software) target: our path against the
+// same quads sent straight to SDL_RenderGeometry. The software rasteriser dominates both, so the
+// ratio, not the absolute time, is the figure to watch.
+#include "engine/base/AssetFiles.h"
+#include "engine/render/MediaLibraries.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/DrawList.h"
+
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr int kSprites = 5000;
+constexpr float kSpriteSize = 40;
+
+// An asset root holding the one picture every sprite uses.
+std::filesystem::path benchAssets() {
+    const auto folder = std::filesystem::temp_directory_path() / "ostrevan-render-bench";
+    std::filesystem::create_directories(folder);
+    engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
+    IMG_SavePNG(surface.get(), (folder / "sprite.png").c_str());
+    return folder;
+}
+
+struct BenchScene {
+    BenchScene()
+        : libraries(true), assets(benchAssets()), target(1920, 1080), renderer(target.renderer(), assets) {}
+
+    // Where sprite i goes: a grid that covers the design area, the same for both paths.
+    static engine::Vec2 place(int i) {
+        return {static_cast<float>(i % 48) * 40, static_cast<float>(i / 48 % 27) * 40};
+    }
+
+    engine::MediaLibraries libraries;
+    engine::AssetFiles assets;
+    engine::OffscreenTarget target;
+    engine::Renderer renderer;
+};
+
+BenchScene& scene() {
+    static BenchScene instance;
+    return instance;
+}
+
+void BM_DrawListThroughRenderer(benchmark::State& state) {
+    BenchScene& s = scene();
+    engine::DrawList list;
+    for (auto _ : state) {
+        list.clear();
+        for (int i = 0; i < kSprites; ++i) {
+            engine::DrawBatch& batch = list.batch("sprite.png", engine::BlendMode::Alpha);
+            const engine::Vec2 p = BenchScene::place(i);
+            const int first = static_cast<int>(batch.vertices.size());
+            const engine::Color4B white;
+            batch.vertices.push_back({p, white, {0, 1}});
+            batch.vertices.push_back({{p.x + kSpriteSize, p.y}, white, {1, 1}});
+            batch.vertices.push_back({{p.x + kSpriteSize, p.y + kSpriteSize}, white, {1, 0}});
+            batch.vertices.push_back({{p.x, p.y + kSpriteSize}, white, {0, 0}});
+            for (int corner : {0, 1, 2, 0, 2, 3}) {
+                batch.indices.push_back(first + corner);
+            }
+        }
+        s.renderer.clear({0, 0, 0, 255});
+        s.renderer.draw(list);
+        s.renderer.present();
+    }
+}
+BENCHMARK(BM_DrawListThroughRenderer)->Unit(benchmark::kMillisecond);
+
+void BM_RawRenderGeometry(benchmark::State& state) {
+    BenchScene& s = scene();
+    SDL_Renderer& sdl = s.target.renderer();
+    SDL_Texture* texture = s.renderer.textures().get("sprite.png");
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (auto _ : state) {
+        vertices.clear();
+        indices.clear();
+        for (int i = 0; i < kSprites; ++i) {
+            // Design y up to pixel y down at scale 1, as the viewport does.
+            const engine::Vec2 p = BenchScene::place(i);
+            const float top = 1080 - p.y - kSpriteSize, bottom = 1080 - p.y;
+            const SDL_Color white{255, 255, 255, 255};
+            const int first = static_cast<int>(vertices.size());
+            vertices.push_back({{p.x, bottom}, white, {0, 1}});
+            vertices.push_back({{p.x + kSpriteSize, bottom}, white, {1, 1}});
+            vertices.push_back({{p.x + kSpriteSize, top}, white, {1, 0}});
+            vertices.push_back({{p.x, top}, white, {0, 0}});
+            for (int corner : {0, 1, 2, 0, 2, 3}) {
+                indices.push_back(first + corner);
+            }
+        }
+        SDL_SetRenderDrawColor(&sdl, 0, 0, 0, 255);
+        SDL_RenderClear(&sdl);
+        SDL_RenderGeometry(&sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderPresent(&sdl);
+    }
+}
+BENCHMARK(BM_RawRenderGeometry)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "engine/audio/SdlAudioEngine.h"
+
+#include "engine/base/AssetFiles.h"
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int kFirstChannelCount = 32;
+
+} // namespace
+
+SdlAudioEngine::SdlAudioEngine(const AssetFiles& assets) : assets_(assets) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        throw std::runtime_error(std::string("no sound: ") + SDL_GetError());
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        const std::string reason = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error("no sound device: " + reason);
+    }
+    channelVoices_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannelCount)), 0);
+}
+
+SdlAudioEngine::~SdlAudioEngine() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    // The sounds must be freed while the device is still open.
+    chunks_.clear();
+    music_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioEngine::playMusic(const std::string& path, bool loop) {
+    Mix_HaltMusic();
+    if (Mix_Music* loaded = music(path)) {
+        Mix_PlayMusic(loaded, loop ? -1 : 1);
+    }
+}
+
+void SdlAudioEngine::stopMusic() {
+    Mix_HaltMusic();
+}
+
+bool SdlAudioEngine::isMusicPlaying() const {
+    return Mix_PlayingMusic() != 0;
+}
+
+int SdlAudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+    const int voice = ++lastVoice_;
+    Mix_Chunk* loaded = chunk(path);
+    if (!loaded) {
+        return voice;
+    }
+    if (pitch != 1.0f) {
+        Log::warningOnce("audio:pitch", "effects play at their recorded pitch; pitch changes are ignored");
+    }
+    const int channel = freeChannel();
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    const float right = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.5f;
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround((1.0f - right) * 254)),
+                   static_cast<Uint8>(std::lround(right * 254)));
+    if (Mix_PlayChannel(channel, loaded, loop ? -1 : 0) == channel) {
+        channelVoices_[static_cast<std::size_t>(channel)] = voice;
+    }
+    return voice;
+}
+
+void SdlAudioEngine::stopEffect(int voice) {
+    const auto found = std::find(channelVoices_.begin(), channelVoices_.end(), voice);
+    if (voice > 0 && found != channelVoices_.end()) {
+        Mix_HaltChannel(static_cast<int>(found - channelVoices_.begin()));
+        *found = 0;
+    }
+}
+
+void SdlAudioEngine::stopAllEffects() {
+    Mix_HaltChannel(-1);
+    std::fill(channelVoices_.begin(), channelVoices_.end(), 0);
+}
+
+void SdlAudioEngine::pauseAll() {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void SdlAudioEngine::resumeAll() {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+}
+
+Mix_Music* SdlAudioEngine::music(const std::string& path) {
+    return loadOnce(music_, path, [](const char* file) { return Mix_LoadMUS(file); });
+}
+
+Mix_Chunk* SdlAudioEngine::chunk(const std::string& path) {
+    return loadOnce(chunks_, path, [](const char* file) { return Mix_LoadWAV(file); });
+}
+
+template <typename Sound, typename Load>
+Sound* SdlAudioEngine::loadOnce(std::map<std::string, std::unique_ptr<Sound, MixerDeleter>>& loaded,
+                                const std::string& path, Load load) {
+    const auto known = loaded.find(path);
+    if (known != loaded.end()) {
+        return known->second.get();
+    }
+    const auto file = assets_.resolve(path);
+    std::unique_ptr<Sound, MixerDeleter> sound(file ? load(file->c_str()) : nullptr);
+    if (!sound) {
+        Log::warningOnce("sound:" + path, "missing sound \"" + path + "\"");
+    }
+    return (loaded[path] = std::move(sound)).get();
+}
+
+int SdlAudioEngine::freeChannel() {
+    for (std::size_t channel = 0; channel < channelVoices_.size(); ++channel) {
+        if (Mix_Playing(static_cast<int>(channel)) == 0) {
+            return static_cast<int>(channel);
+        }
+    }
+    // Every channel is busy: double them, and take the first new one.
+    const int first = static_cast<int>(channelVoices_.size());
+    channelVoices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(first * 2)), 0);
+    return first;
+}
+
+} // namespace engine

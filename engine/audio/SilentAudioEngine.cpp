@@ -1,0 +1,56 @@
+#include "engine/audio/SilentAudioEngine.h"
+
+namespace engine {
+
+void SilentAudioEngine::playMusic(const std::string& path, bool loop) {
+    calls_.push_back({Call::Kind::PlayMusic, path, loop});
+    music_ = path;
+    musicPlaying_ = true;
+}
+
+void SilentAudioEngine::stopMusic() {
+    calls_.push_back({Call::Kind::StopMusic, {}});
+    musicPlaying_ = false;
+}
+
+int SilentAudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+    const int voice = ++lastVoice_;
+    calls_.push_back({Call::Kind::PlayEffect, path, loop, voice, pitch, pan, gain});
+    if (loop) {
+        loopingVoices_.insert(voice);
+    }
+    return voice;
+}
+
+void SilentAudioEngine::stopEffect(int voice) {
+    calls_.push_back({Call::Kind::StopEffect, {}, false, voice});
+    loopingVoices_.erase(voice);
+}
+
+void SilentAudioEngine::stopAllEffects() {
+    for (int voice : std::set<int>(loopingVoices_)) {
+        stopEffect(voice);
+    }
+}
+
+void SilentAudioEngine::pauseAll() {
+    calls_.push_back({Call::Kind::PauseAll, {}});
+    paused_ = true;
+}
+
+void SilentAudioEngine::resumeAll() {
+    calls_.push_back({Call::Kind::ResumeAll, {}});
+    paused_ = false;
+}
+
+std::vector<std::string> SilentAudioEngine::effectsPlayed() const {
+    std::vector<std::string> paths;
+    for (const Call& call : calls_) {
+        if (call.kind == Call::Kind::PlayEffect) {
+            paths.push_back(call.path);
+        }
+    }
+    return paths;
+}
+
+} // namespace engine

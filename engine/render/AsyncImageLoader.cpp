@@ -1,0 +1,65 @@
+#include "engine/render/AsyncImageLoader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+AsyncImageLoader::~AsyncImageLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+void AsyncImageLoader::request(std::string key, std::filesystem::path file) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back({std::move(key), std::move(file)});
+        if (!worker_.joinable()) {
+            worker_ = std::thread([this] { work(); });
+        }
+    }
+    wake_.notify_one();
+}
+
+std::vector<AsyncImageLoader::Decoded> AsyncImageLoader::takeFinished() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<Decoded> result;
+    result.swap(finished_);
+    return result;
+}
+
+void AsyncImageLoader::waitUntilIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void AsyncImageLoader::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) {
+            // SDL keeps per-thread data (its error text) that only its own threads free.
+            SDL_TLSCleanup();
+            return;
+        }
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        SurfacePtr surface(IMG_Load(job.file.c_str()));
+        lock.lock();
+        finished_.push_back({std::move(job.key), std::move(surface)});
+        busy_ = false;
+        if (queue_.empty()) {
+            idle_.notify_all();
+        }
+    }
+}
+
+} // namespace engine

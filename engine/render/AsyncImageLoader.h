@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/SdlHandles.h"
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// Decodes picture files on one worker thread. Only decoding happens there: the main thread takes the
+// decoded surfaces and makes textures of them, since SDL renderers are single-threaded.
+class AsyncImageLoader {
+public:
+    struct Decoded {
+        std::string key;
+        SurfacePtr surface; // empty when the file could not be decoded
+    };
+
+    AsyncImageLoader() = default;
+    ~AsyncImageLoader();
+    AsyncImageLoader(const AsyncImageLoader&) = delete;
+    AsyncImageLoader& operator=(const AsyncImageLoader&) = delete;
+
+    // Queues `file` for decoding; the result comes back under `key`.
+    void request(std::string key, std::filesystem::path file);
+    // The results decoded so far, in the order they were requested.
+    std::vector<Decoded> takeFinished();
+    // Blocks until every queued file has been decoded.
+    void waitUntilIdle();
+
+private:
+    struct Job {
+        std::string key;
+        std::filesystem::path file;
+    };
+
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Job> queue_;
+    std::vector<Decoded> finished_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread worker_; // started on the first request; last member so the rest outlives it
+};
+
+} // namespace engine

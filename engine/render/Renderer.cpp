@@ -1,0 +1,169 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/scene/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect result{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &result)) {
+        return {a.x, a.y, 0, 0};
+    }
+    return result;
+}
+
+// SDL's software renderer draws a textured quad that is an axis-aligned rectangle as a copied
+// rectangle, and gets one of the two quarter-turns wrong on the way. A hundredth of a pixel on one
+// corner of such a triangle keeps it on the triangle path, which draws it right.
+void nudgeQuarterTurnedTriangles(std::vector<SDL_Vertex>& vertices, const int* indices, int count) {
+    for (int i = 0; i + 2 < count; i += 3) {
+        SDL_Vertex& first = vertices[indices[i]];
+        for (std::size_t k = 1; k < 3; ++k) {
+            const SDL_Vertex& other = vertices[indices[i + k]];
+            const float dx = other.position.x - first.position.x, dy = other.position.y - first.position.y;
+            const float du = other.tex_coord.x - first.tex_coord.x,
+                        dv = other.tex_coord.y - first.tex_coord.y;
+            if ((dy == 0 && dx != 0 && du == 0 && dv != 0) || (dx == 0 && dy != 0 && dv == 0 && du != 0)) {
+                first.position.x += 0.01f;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer& target, const AssetFiles& assets)
+    : target_(target), textures_(target, assets), texts_(target, assets),
+      viewport_(DesignViewport::kDesignSize, static_cast<int>(DesignViewport::kDesignSize.width),
+                static_cast<int>(DesignViewport::kDesignSize.height)) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(&target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Renderer::clear(Color4B color) {
+    SDL_RenderSetClipRect(&target_, nullptr);
+    SDL_SetRenderDrawColor(&target_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(&target_);
+}
+
+void Renderer::draw(const DrawList& list) {
+    clips_.clear();
+    applyClip();
+    for (const DrawList::Command& command : list.commands()) {
+        switch (command.kind) {
+        case DrawList::Command::Kind::Batch:
+            drawBatch(list.batches()[command.index]);
+            break;
+        case DrawList::Command::Kind::Text:
+            drawText(list.texts()[command.index]);
+            break;
+        case DrawList::Command::Kind::PushClip:
+            pushClip(list.clips()[command.index]);
+            break;
+        case DrawList::Command::Kind::PopClip:
+            popClip();
+            break;
+        }
+    }
+    clips_.clear();
+    applyClip();
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(&target_);
+    texts_.endFrame();
+}
+
+void Renderer::drawBatch(const DrawBatch& batch) {
+    if (batch.indices.empty() || (!clips_.empty() && SDL_RectEmpty(&clips_.back()))) {
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (!batch.texture.empty()) {
+        texture = textures_.get(batch.texture);
+        if (!texture) {
+            return; // a missing picture draws nothing; the cache has logged it
+        }
+        SDL_SetTextureBlendMode(texture, sdlBlend(batch.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(&target_, sdlBlend(batch.blend));
+    }
+    vertices_.clear();
+    for (const DrawVertex& v : batch.vertices) {
+        vertices_.push_back(toSdl(v.position, v.color, v.uv));
+    }
+    submit(texture, batch.indices.data(), static_cast<int>(batch.indices.size()));
+}
+
+void Renderer::drawText(const DrawText& text) {
+    if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) {
+        return;
+    }
+    const TextCache::Line line = texts_.text(text.text, text.font, text.fontSize);
+    if (!line.texture) {
+        return;
+    }
+    SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    // The texture's top row is the top of the text, which is y = height in text space (y up).
+    const float w = line.size.width, h = line.size.height;
+    vertices_ = {
+        toSdl(text.transform.apply({0, h}), text.color, {0, 0}),
+        toSdl(text.transform.apply({w, h}), text.color, {1, 0}),
+        toSdl(text.transform.apply({w, 0}), text.color, {1, 1}),
+        toSdl(text.transform.apply({0, 0}), text.color, {0, 1}),
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    submit(line.texture, indices, 6);
+}
+
+void Renderer::submit(SDL_Texture* texture, const int* indices, int count) {
+    if (software_ && texture) {
+        nudgeQuarterTurnedTriangles(vertices_, indices, count);
+    }
+    SDL_RenderGeometry(&target_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices,
+                       count);
+}
+
+void Renderer::pushClip(const Rect& worldRect) {
+    const Vec2 a = viewport_.toPixels(worldRect.origin);
+    const Vec2 b = viewport_.toPixels({worldRect.maxX(), worldRect.maxY()});
+    const int left = static_cast<int>(std::floor(std::min(a.x, b.x)));
+    const int top = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    const int right = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    const int bottom = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    SDL_Rect rect{left, top, right - left, bottom - top};
+    clips_.push_back(clips_.empty() ? rect : intersection(clips_.back(), rect));
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!clips_.empty()) {
+        clips_.pop_back();
+    }
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    // An empty clip is not handed to SDL, which may read it as "no clipping"; the draws skip instead.
+    if (clips_.empty() || SDL_RectEmpty(&clips_.back())) {
+        SDL_RenderSetClipRect(&target_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(&target_, &clips_.back());
+    }
+}
+
+SDL_Vertex Renderer::toSdl(Vec2 world, Color4B color, Vec2 uv) const {
+    const Vec2 pixel = viewport_.toPixels(world);
+    return {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}};
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/DesignViewport.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <vector>
+
+namespace engine {
+
+class AssetFiles;
+class DrawList;
+struct DrawBatch;
+struct DrawText;
+
+// Draws a frame's DrawList on an SDL renderer (a window's or an offscreen one): triangles through
+// SDL_RenderGeometry, so any transform, mirroring and opacity is drawn as the scene graph computed
+// it; text from the text cache; clip rectangles through the renderer's clip rectangle.
+class Renderer {
+public:
+    Renderer(SDL_Renderer& target, const AssetFiles& assets);
+
+    // Where the design area lands on the target; follows the window size.
+    void setViewport(const DesignViewport& viewport) { viewport_ = viewport; }
+    const DesignViewport& viewport() const { return viewport_; }
+
+    // Fills the whole target, outside the clip rectangles.
+    void clear(Color4B color);
+    void draw(const DrawList& list);
+    // Shows the frame (windows) and ends the text cache's frame.
+    void present();
+
+    TextureCache& textures() { return textures_; }
+    TextCache& texts() { return texts_; }
+    SDL_Renderer& target() { return target_; }
+
+private:
+    void drawBatch(const DrawBatch& batch);
+    void drawText(const DrawText& text);
+    // Draws vertices_ as the triangles `indices` name.
+    void submit(SDL_Texture* texture, const int* indices, int count);
+    void pushClip(const Rect& worldRect);
+    void popClip();
+    void applyClip();
+    SDL_Vertex toSdl(Vec2 world, Color4B color, Vec2 uv) const;
+
+    SDL_Renderer& target_;
+    bool software_ = false;
+    TextureCache textures_;
+    TextCache texts_;
+    DesignViewport viewport_;
+    std::vector<SDL_Rect> clips_;      // pixel rectangles, each inside the one below it
+    std::vector<SDL_Vertex> vertices_; // the batch being drawn, reused between batches
+};
+
+} // namespace engine

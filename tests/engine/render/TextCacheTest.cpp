@@ -1,0 +1,51 @@
+#include "engine/render/TextCache.h"
+
+#include "engine/render/MediaLibraries.h"
+#include "engine/render/OffscreenTarget.h"
+#include "tests/engine/render/TestAssets.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class TextCacheTest : public ::testing::Test {
+protected:
+    TextCacheTest() : libraries_(true), target_(64, 64), texts_(target_.renderer(), assets_.files()) {}
+
+    MediaLibraries libraries_;
+    TestAssets assets_;
+    OffscreenTarget target_;
+    TextCache texts_;
+};
+
+TEST_F(TextCacheTest, MeasuredSizeIsTheRasterisedSize) {
+    for (const std::string text : {"Shop", "Магазин", "Level 12\nWave 3", "ё"}) {
+        const Size measured = texts_.measure(text, TestAssets::kFont, 30);
+        const TextCache::Line line = texts_.text(text, TestAssets::kFont, 30);
+        ASSERT_NE(line.texture, nullptr) << text;
+        EXPECT_EQ(measured, line.size) << text;
+        EXPECT_GT(measured.width, 0) << text;
+    }
+    EXPECT_GT(texts_.measure("a\nb", TestAssets::kFont, 30).height,
+              texts_.measure("a", TestAssets::kFont, 30).height * 1.5f);
+}
+
+TEST_F(TextCacheTest, EmptyTextAndMissingFontDrawNothing) {
+    EXPECT_EQ(texts_.text("", TestAssets::kFont, 30).texture, nullptr);
+    EXPECT_EQ(texts_.text("Shop", "fonts/None.ttf", 30).texture, nullptr);
+    EXPECT_EQ(texts_.measure("Shop", "fonts/None.ttf", 30), Size());
+}
+
+TEST_F(TextCacheTest, TextsUnusedForAWhileAreDropped) {
+    SDL_Texture* kept = texts_.text("kept", TestAssets::kFont, 20).texture;
+    texts_.text("dropped", TestAssets::kFont, 20);
+    for (std::int64_t frame = 0; frame <= TextCache::kFramesKept; ++frame) {
+        EXPECT_EQ(texts_.text("kept", TestAssets::kFont, 20).texture, kept) << "cached, not rasterised again";
+        texts_.endFrame();
+    }
+    EXPECT_EQ(texts_.cachedTextCount(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/MediaLibraries.h"
+#include "engine/render/OffscreenTarget.h"
+#include "tests/engine/render/TestAssets.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    TextureCacheTest() : libraries_(true), target_(64, 64), cache_(target_.renderer(), assets_.files()) {
+        assets_.writeSplitPicture("Pictures/a.png", 30, 20, {255, 0, 0, 255}, {0, 255, 0, 255});
+        previousSink_ =
+            Log::setSink([this](LogLevel, const std::string& message) { log_.push_back(message); });
+    }
+    ~TextureCacheTest() override { Log::setSink(previousSink_); }
+
+    MediaLibraries libraries_;
+    TestAssets assets_;
+    OffscreenTarget target_;
+    TextureCache cache_;
+    std::vector<std::string> log_;
+    Log::Sink previousSink_;
+};
+
+TEST_F(TextureCacheTest, LoadsOnceAndKnowsThePictureSize) {
+    SDL_Texture* first = cache_.get("Pictures/a.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache_.get("Pictures/a.png"), first);
+    ASSERT_TRUE(cache_.size("Pictures/a.png"));
+    EXPECT_EQ(*cache_.size("Pictures/a.png"), Size(30, 20));
+}
+
+TEST_F(TextureCacheTest, MissingAndOutsideTheRootAreMissingAndLoggedOnce) {
+    EXPECT_EQ(cache_.get("Pictures/none.png"), nullptr);
+    EXPECT_EQ(cache_.get("Pictures/none.png"), nullptr);
+    EXPECT_EQ(cache_.get("../../etc/passwd"), nullptr);
+    EXPECT_FALSE(cache_.size("Pictures/none.png"));
+    EXPECT_EQ(log_.size(), 2u);
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsAnswerOnTheMainThreadWhenFinished) {
+    std::vector<std::string> answers;
+    const auto record = [&](const std::string& name) {
+        return [&answers, name](bool found) { answers.push_back(name + (found ? " found" : " missing")); };
+    };
+    cache_.loadAsync("Pictures/a.png", record("a"));
+    cache_.loadAsync("Pictures/a.png", record("a again"));
+    cache_.loadAsync("Pictures/none.png", record("none"));
+    EXPECT_TRUE(answers.empty()) << "nothing is answered before the frame loop asks";
+
+    cache_.waitForAsyncLoads();
+    cache_.finishAsyncLoads();
+    EXPECT_EQ(answers, (std::vector<std::string>{"a found", "a again found", "none missing"}));
+    EXPECT_TRUE(cache_.isLoaded("Pictures/a.png"));
+
+    cache_.loadAsync("Pictures/a.png", record("known"));
+    EXPECT_EQ(answers.back(), "known found") << "an already loaded picture answers at once";
+}
+
+TEST_F(TextureCacheTest, CallbackMayRequestAnotherLoad) {
+    assets_.writeSplitPicture("Pictures/b.png", 4, 4, {0, 0, 0, 255}, {0, 0, 0, 255});
+    bool secondDone = false;
+    cache_.loadAsync("Pictures/a.png", [&](bool) {
+        cache_.loadAsync("Pictures/b.png", [&](bool found) { secondDone = found; });
+    });
+    for (int frame = 0; frame < 3 && !secondDone; ++frame) {
+        cache_.waitForAsyncLoads();
+        cache_.finishAsyncLoads();
+    }
+    EXPECT_TRUE(secondDone);
+}
+
+} // namespace
