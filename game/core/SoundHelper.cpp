@@ -1,8 +1,8 @@
 #include "game/core/SoundHelper.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Scheduler.h"
 #include "engine/base/SettingsStore.h"
+#include "game/core/TimerManager.h"
 
 namespace {
 
@@ -10,7 +10,6 @@ const std::string MENU_MUSIC = "Sounds/ostr-menu.mp3";
 const std::string BATTLE_MUSIC = "Sounds/ostr-battle.mp3";
 const std::string CLICK_SOUND = "Sounds/click.mp3";
 const std::string MACHINE_GUN_SOUND = "Sounds/shot_pulemet2.mp3";
-const char* const SHOT_LOCK_KEY = "shotSoundLock";
 
 std::string soundFile(const std::string& name) {
     return "Sounds/" + name + ".mp3";
@@ -46,10 +45,6 @@ SoundHelper::SoundHelper()
       soundOn(engine::SettingsStore::shared().getBool(soundKey, true)) {
     audio().preloadMusic(MENU_MUSIC);
     audio().preloadMusic(BATTLE_MUSIC);
-}
-
-SoundHelper::~SoundHelper() {
-    engine::Scheduler::main().unscheduleAll(this);
 }
 
 void SoundHelper::playClickSound() {
@@ -126,8 +121,6 @@ void SoundHelper::endSound(const std::string& name) {
 
 void SoundHelper::clearSoundMap() {
     shotSoundLocked = false;
-    // A lock timer still running would otherwise clear the next battle's lock early.
-    engine::Scheduler::main().unschedule(SHOT_LOCK_KEY, this);
     for (const auto& [voice, name] : loopingSounds) {
         audio().stopEffect(voice);
     }
@@ -163,6 +156,10 @@ void SoundHelper::playCharacterDeathSound(const std::string& characterId) {
 }
 
 void SoundHelper::playCharacterShotSound(const std::string& characterId, const std::string& weaponName) {
+    // A lock whose timer was removed (a battle stopped with every timer) would never clear.
+    if (shotSoundLocked && !TimerManager::getInstance()->getTimer(shotSoundTimer)) {
+        shotSoundLocked = false;
+    }
     if (!soundOn || shotSoundLocked) {
         return;
     }
@@ -173,8 +170,8 @@ void SoundHelper::playCharacterShotSound(const std::string& characterId, const s
     }
     playEffect(soundFile("shot_" + weapon), false);
     shotSoundLocked = true;
-    engine::Scheduler::main().scheduleOnce(SHOT_LOCK_KEY, this, SHOT_SOUND_LOCK_TIME,
-                                           [this](float) { shotSoundLocked = false; });
+    shotSoundTimer = TimerManager::getInstance()->addBasicTimer(
+        SHOT_SOUND_LOCK_TIME, [this] { shotSoundLocked = false; }, nullptr);
 }
 
 void SoundHelper::playShotSound(const std::string& weaponName) {

@@ -12,7 +12,6 @@ public:
     // Reads the switches and preloads both music files. Tests make their own; the game uses
     // getInstance().
     SoundHelper();
-    ~SoundHelper();
     SoundHelper(const SoundHelper&) = delete;
     SoundHelper& operator=(const SoundHelper&) = delete;
 
@@ -38,7 +37,7 @@ public:
     bool isMusicOn() const { return musicOn; }
     bool isSoundOn() const { return soundOn; }
 
-    // How long a hero shot sound keeps the next one quiet, in seconds of engine time.
+    // How long a hero shot sound keeps the next one quiet: seconds on a registry timer.
     static constexpr float SHOT_SOUND_LOCK_TIME = 0.3f;
 
 private:
@@ -52,6 +51,7 @@ private:
     int machineGunVoice = -1;
     bool battleMusic = false;
     bool shotSoundLocked = false;
+    int shotSoundTimer = -1;                  // the timer that clears shotSoundLocked
     std::map<int, std::string> loopingSounds; // voice → sound name, looping effects only
     bool musicOn;
     bool soundOn;

@@ -3,6 +3,7 @@
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/TemporarySettingsStore.h"
+#include "game/core/TimerManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,10 +30,11 @@ protected:
         return *sound_;
     }
 
-    // Engine frames of 1/60 s, as the frame loop runs them.
+    // Frames of 1/60 s as the game runs them: the scheduler, then the registry's removals.
     void runFrames(int count) {
         for (int i = 0; i < count; ++i) {
             engine::Scheduler::main().update(1.0f / 60.0f);
+            TimerManager::getInstance()->update(1.0f / 60.0f);
         }
     }
 
@@ -179,6 +181,14 @@ TEST_F(SoundHelperTest, AtMostOneHeroShotSoundPerThreeTenthsOfASecond) {
 
     runFrames(1); // 0.3 s after the first shot
     sound().playCharacterShotSound("character-1", "Rifle3");
+    EXPECT_EQ(audio_->effectsPlayed().size(), 2u);
+}
+
+TEST_F(SoundHelperTest, ShotLockEndsWhenItsTimerIsRemovedWithTheBattle) {
+    sound().playCharacterShotSound("character-1", "Pistol");
+    TimerManager::getInstance()->removeAllTimers();
+    runFrames(1);
+    sound().playCharacterShotSound("character-1", "Pistol");
     EXPECT_EQ(audio_->effectsPlayed().size(), 2u);
 }
 
