@@ -11,7 +11,9 @@ GameCore* GameCore::getInstance() {
     return _instance;
 }
 
-GameCore::GameCore() = default;
+GameCore::GameCore()
+    : stash(std::make_shared<Stash>()), store(std::make_shared<Store>(*stash)),
+      playerStats(std::make_shared<PlayerStats>()), hintFactory(std::make_shared<HintFactory>()) {}
 
 void GameCore::update(float dt) {
     TimerManager::getInstance()->update(dt);

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/data/HintFactory.h"
+#include "game/data/PlayerStats.h"
+#include "game/data/Stash.h"
+#include "game/data/Store.h"
+
+#include <memory>
 
 // The process-wide owner of the long-lived game objects, and of a few layout values and flags.
 // Created by the first `getInstance()` (in practice the splash scene's first frame); never destroyed.
@@ -17,6 +23,12 @@ public:
     void setPauseGame(bool pause);
     // True exactly once per process.
     bool isFirstRun();
+
+    // Created in this order; the store pays through the stash.
+    std::shared_ptr<Stash> stash;
+    std::shared_ptr<Store> store;
+    std::shared_ptr<PlayerStats> playerStats;
+    std::shared_ptr<HintFactory> hintFactory;
 
     // Written by the main menu when it is built; 0 until then.
     float layoutScale = 0;   // visible width / 1920

@@ -1,0 +1,11 @@
+#include "game/data/LevelProgress.h"
+
+#include "engine/base/SettingsStore.h"
+
+bool LevelProgress::isComplete(const std::string& levelName) {
+    return engine::SettingsStore::shared().getBool(KEY + levelName, false);
+}
+
+void LevelProgress::saveComplete(const std::string& levelName) {
+    engine::SettingsStore::shared().setBool(KEY + levelName, true);
+}

@@ -1,0 +1,116 @@
+#include "game/data/MapLevels.h"
+
+#include "game/data/CatalogAsset.h"
+#include "game/data/LevelProgress.h"
+
+namespace {
+
+constexpr int BACKGROUND_COUNT = 3;
+
+} // namespace
+
+MapLevels::MapLevels() {
+    loadMapData();
+    updateLevelsAvailable();
+}
+
+void MapLevels::loadMapData() {
+    const CatalogAsset catalog("level_map.json");
+    const CatalogValue root = catalog.root();
+    for (const std::string& groupName : root.memberNames()) {
+        const int background = static_cast<int>(groups.size()) % BACKGROUND_COUNT + 1;
+        std::map<std::string, levelInfoStuct>& group = groups.emplace_back();
+        for (const CatalogValue& record : root.member(groupName).records()) {
+            levelInfoStuct level = parseItemLevel(record);
+            level.background = background;
+            group.emplace(level.name, std::move(level)); // the first record of a name wins
+        }
+    }
+    if (!groups.empty() && !groups.front().empty()) {
+        groups.front().begin()->second.available = true;
+    }
+}
+
+levelInfoStuct MapLevels::parseItemLevel(const CatalogValue& record) {
+    levelInfoStuct level;
+    level.name = record.member("name").text();
+    level.number = record.member("number").integer();
+    level.way = record.member("way").texts();
+    level.isBonus = record.member("isBonus").boolean();
+    level.boss = record.member("boss").integer();
+    level.isBoss = level.boss != 0;
+    level.hardValue = record.member("hardValue").number();
+    level.complete = LevelProgress::isComplete(level.name);
+    level.waves = parseWaves(record.member("waves"));
+    level.characters = record.member("characters").integers();
+    return level;
+}
+
+std::vector<std::vector<int>> MapLevels::parseWaves(const CatalogValue& waves) {
+    // K members give the waves "wave1" to "waveK", whatever the members are called; an absent one is
+    // an empty wave.
+    const std::size_t count = waves.memberNames().size();
+    std::vector<std::vector<int>> result;
+    for (std::size_t n = 1; n <= count; ++n) {
+        result.push_back(waves.member("wave" + std::to_string(n)).integers());
+    }
+    return result;
+}
+
+void MapLevels::setLevelAvailable(const std::string& name) {
+    for (auto& group : groups) {
+        const auto found = group.find(name);
+        if (found == group.end()) {
+            continue;
+        }
+        found->second.available = true;
+        if (found->second.complete) {
+            for (const std::string& next : found->second.way) {
+                setAvailableEverywhere(next);
+            }
+        }
+    }
+}
+
+void MapLevels::setAvailableEverywhere(const std::string& name) {
+    for (auto& group : groups) {
+        const auto found = group.find(name);
+        if (found != group.end()) {
+            found->second.available = true;
+        }
+    }
+}
+
+void MapLevels::updateLevelsAvailable() {
+    if (groups.empty() || groups.front().empty()) {
+        return;
+    }
+    lastCompleteLevel = groups.front().begin()->first;
+    for (const auto& group : groups) {
+        if (group.empty()) {
+            continue;
+        }
+        int best = group.begin()->second.number;
+        for (const auto& [name, level] : group) {
+            if (!level.complete) {
+                continue;
+            }
+            setLevelAvailable(name);
+            if (level.number > best) {
+                best = level.number;
+                lastCompleteLevel = name;
+            }
+        }
+    }
+}
+
+levelInfoStuct MapLevels::getNextLevel(int number) const {
+    for (const auto& group : groups) {
+        for (const auto& [name, level] : group) {
+            if (level.number > number) {
+                return level;
+            }
+        }
+    }
+    return levelInfoStuct();
+}

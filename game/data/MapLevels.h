@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/data/levelInfoStuct.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CatalogValue;
+
+// The campaign map ("level_map.json") joined with the saved progress: which levels exist, how they
+// open one another, and which may be played. Built fresh by each user, so it always sees the progress
+// as saved at that moment; it never writes progress itself.
+class MapLevels {
+public:
+    MapLevels();
+    virtual ~MapLevels() = default;
+
+    // Reads the groups and opens the first level of the first group.
+    void loadMapData();
+    // Opens the level and, once it is won, the levels of its way.
+    void setLevelAvailable(const std::string& name);
+    // Opens every won level and its way, and finds `lastCompleteLevel`.
+    void updateLevelsAvailable();
+    // The first level, in group order and then name order, numbered above `number`; an empty record
+    // when there is none. Names are expected to sort in the order of play within a group.
+    levelInfoStuct getNextLevel(int number) const;
+
+    // Groups in the sorted order of their names, each ordered by level name.
+    std::vector<std::map<std::string, levelInfoStuct>> groups;
+    std::string lastCompleteLevel; // where the map scrolls to
+
+private:
+    static levelInfoStuct parseItemLevel(const CatalogValue& record);
+    static std::vector<std::vector<int>> parseWaves(const CatalogValue& waves);
+    void setAvailableEverywhere(const std::string& name);
+};
