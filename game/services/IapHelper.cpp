@@ -1,0 +1,42 @@
+#include "game/services/IapHelper.h"
+
+IapHelper* IapHelper::instance = nullptr;
+
+IapHelper* IapHelper::getInstance() {
+    if (!instance) {
+        instance = new IapHelper();
+    }
+    return instance;
+}
+
+void IapHelper::initIap() {
+    engine::PurchaseService::shared().init(this);
+}
+
+void IapHelper::purchase(const std::string& productName) {
+    engine::PurchaseService::shared().purchase(productName);
+}
+
+void IapHelper::purchaseGold(int pack) {
+    purchase("Money" + std::to_string(pack));
+}
+
+void IapHelper::purchaseMoney(int pack) {
+    purchase("Bonus" + std::to_string(pack));
+}
+
+void IapHelper::onSuccess(const engine::Product& product) {
+    if (onPurchaseSuccess) {
+        auto handler = onPurchaseSuccess; // the handler may close its popup, which empties the slot
+        handler(product.name);
+    }
+}
+
+// A failed, cancelled or restored purchase changes nothing and shows nothing; the popup stays open.
+void IapHelper::onInitialized(bool) {}
+void IapHelper::onFailure(const engine::Product&, const std::string&) {}
+void IapHelper::onCanceled(const engine::Product&) {}
+void IapHelper::onRestored(const engine::Product&) {}
+void IapHelper::onProductRequestSuccess(const std::vector<engine::Product>&) {}
+void IapHelper::onProductRequestFailure(const std::string&) {}
+void IapHelper::onRestoreComplete(bool, const std::string&) {}
