@@ -1,8 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/scene/ContentDrawing.h"
 #include "engine/scene/PictureSize.h"
-
-#include <cmath>
 
 namespace engine {
 
@@ -16,17 +15,9 @@ void Sprite::setPicture(std::string picture) {
 }
 
 void Sprite::draw(DrawList& list, const AffineTransform& world, float displayedOpacity) const {
-    const Size size = contentSize();
-    if (picture_.empty() || size.width <= 0 || size.height <= 0) {
-        return;
+    if (!picture_.empty()) {
+        drawContentBox(list, *this, world, picture_, blend_, drawColor(*this, displayedOpacity));
     }
-    list.addQuad(picture_, blend_, world, {0, 0, size.width, size.height}, {0, 0, 1, 1},
-                 drawColor(*this, displayedOpacity));
-}
-
-Color4B drawColor(const Node& node, float displayedOpacity) {
-    const Color3B color = node.displayedColor();
-    return {color.r, color.g, color.b, static_cast<std::uint8_t>(std::lround(displayedOpacity * 255))};
 }
 
 } // namespace engine

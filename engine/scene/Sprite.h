@@ -29,7 +29,4 @@ private:
     BlendMode blend_ = BlendMode::Alpha;
 };
 
-// The colour of a node's content drawn at `displayedOpacity` (0 to 1).
-Color4B drawColor(const Node& node, float displayedOpacity);
-
 } // namespace engine

@@ -68,17 +68,17 @@ void TouchDispatcher::deliver(TouchPhase phase) {
     }
 }
 
-void TouchDispatcher::cancelOthers(const TouchListener& keeper) {
-    std::vector<Claim> others;
+void TouchDispatcher::cancelDescendantClaims(const Node& ancestor) {
+    std::vector<Claim> cancelled;
     for (auto it = claims_.begin(); it != claims_.end();) {
-        if (it->listener.lock().get() == &keeper) {
-            ++it;
-        } else {
-            others.push_back(*it);
+        if (isAncestor(&ancestor, it->node)) {
+            cancelled.push_back(*it);
             it = claims_.erase(it);
+        } else {
+            ++it;
         }
     }
-    for (const Claim& claim : others) {
+    for (const Claim& claim : cancelled) {
         const std::shared_ptr<TouchListener> listener = claim.listener.lock();
         if (listener && !listener->removed && listener->onCancelled) {
             listener->onCancelled(touch_);

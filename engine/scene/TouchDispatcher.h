@@ -14,9 +14,9 @@ class Node;
 class TouchDispatcher {
 public:
     void dispatch(TouchPhase phase, Vec2 location, Node& root);
-    // Ends the touch for every claiming listener but `keeper` with a cancellation (a scroll view that
-    // starts dragging takes the touch from the button under the finger).
-    void cancelOthers(const TouchListener& keeper);
+    // Ends the touch with a cancellation for the claiming listeners of `ancestor`'s descendants (a
+    // scroll view that starts dragging takes the touch from the button under the finger).
+    void cancelDescendantClaims(const Node& ancestor);
     // Cancels the touch for every claiming listener (scene changes).
     void cancelAll();
     bool isTouching() const { return touching_; }
