@@ -1,0 +1,11 @@
+#include "game/battle/model/BossThresholds.h"
+
+int BossThresholds::pass(float percent) {
+    for (int i = 0; i < static_cast<int>(PERCENTS.size()); ++i) {
+        if (!passed[i] && PERCENTS[i] > percent) {
+            passed[i] = true;
+            return i;
+        }
+    }
+    return -1;
+}

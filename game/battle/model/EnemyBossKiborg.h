@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/battle/model/BossThresholds.h"
+#include "game/battle/model/Enemy.h"
+
+#include <array>
+
+// "boss-1": a walking robot that stands at x 500 and fires, losing a piece of armour (a stage, 4 when
+// undamaged down to 0) at each hit-point threshold.
+class EnemyBossKiborg : public Enemy {
+public:
+    static constexpr float STAND_X = 500;
+    using StageNames = std::array<const char*, 5>;
+    static const StageNames WALK;
+    static const StageNames FIRE;
+    static const StageNames FIRE_2;
+    static const StageNames WALK_2;
+
+    explicit EnemyBossKiborg(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    static std::vector<std::string> animationNames();
+
+    void update(float) override;
+    void run() override;
+    void castAttack() override;
+    void endAttack() override;
+
+    int stage = 4;
+    bool reacting = false;
+    BossThresholds thresholds;
+
+protected:
+    void reactToHit(float percent) override;
+    void die(const std::string& animation) override;
+};
