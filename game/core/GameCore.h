@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/data/EnemiesFactory.h"
 #include "game/data/HintFactory.h"
 #include "game/data/PlayerStats.h"
 #include "game/data/Stash.h"
@@ -27,6 +28,7 @@ public:
     // Created in this order; the store pays through the stash.
     std::shared_ptr<Stash> stash;
     std::shared_ptr<Store> store;
+    std::shared_ptr<EnemiesFactory> enemiesFactory;
     std::shared_ptr<PlayerStats> playerStats;
     std::shared_ptr<HintFactory> hintFactory;
 

@@ -105,7 +105,8 @@ const enemyInfoStruct& EnemiesFactory::getInfoByName(const std::string& name) co
     return enemiesData.at(name);
 }
 
-void EnemiesFactory::foreachInEnemiesData(const std::function<void(int, const enemyInfoStruct&)>& callback) const {
+void EnemiesFactory::foreachInEnemiesData(
+    const std::function<void(int, const enemyInfoStruct&)>& callback) const {
     int index = 0;
     for (const auto& entry : enemiesData) {
         callback(index++, entry.second);

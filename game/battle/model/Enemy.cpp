@@ -15,8 +15,8 @@ constexpr float START_MARGIN = 100;
 Enemy::Enemy(const enemyInfoStruct& info, engine::Size fieldSize)
     : id(TimerManager::getInstance()->nextEnemyId++), name(info.name), title(info.title), hp(info.hp),
       movementSpeed(info.movementSpeed), damage(info.damage), attackSpeed(info.attackSpeed),
-      attackDistance(info.attackDistance), stopDistance(info.stopDistance), scale(info.scale), loot(info.loot),
-      type(info.type), currentHp(info.hp), baseSpeed(info.movementSpeed),
+      attackDistance(info.attackDistance), stopDistance(info.stopDistance), scale(info.scale),
+      loot(info.loot), type(info.type), currentHp(info.hp), baseSpeed(info.movementSpeed),
       createdAt(std::chrono::steady_clock::now()), fieldSize(fieldSize),
       attackInterval(static_cast<float>(info.attackSpeed)) {
     generateStartPosition();

@@ -2,16 +2,16 @@
 
 const EnemyBossKiborg::StageNames EnemyBossKiborg::WALK{"steps_ROBOT5", "steps_ROBOT4", "steps_ROBOT3",
                                                         "steps_ROBOT2", "steps_ROBOT"};
-const EnemyBossKiborg::StageNames EnemyBossKiborg::FIRE{"steps_fire_ROBOT5", "steps_fire_ROBOT4",
-                                                        "steps_fire_ROBOT3", "steps_fire_ROBOT2",
-                                                        "steps_fire_ROBOT"};
+const EnemyBossKiborg::StageNames EnemyBossKiborg::FIRE{
+    "steps_fire_ROBOT5", "steps_fire_ROBOT4", "steps_fire_ROBOT3", "steps_fire_ROBOT2", "steps_fire_ROBOT"};
 const EnemyBossKiborg::StageNames EnemyBossKiborg::FIRE_2{"steps_fire_2_ROBOT5", "steps_fire_2_ROBOT4",
                                                           "steps_fire_2_ROBOT3", "steps_fire_2_ROBOT2",
                                                           "steps_fire_ROBOT"};
-const EnemyBossKiborg::StageNames EnemyBossKiborg::WALK_2{"steps_2_ROBOT5", "steps_2_ROBOT4", "steps_2_ROBOT3",
-                                                          "steps_2_ROBOT2", "steps_ROBOT"};
+const EnemyBossKiborg::StageNames EnemyBossKiborg::WALK_2{"steps_2_ROBOT5", "steps_2_ROBOT4",
+                                                          "steps_2_ROBOT3", "steps_2_ROBOT2", "steps_ROBOT"};
 
-EnemyBossKiborg::EnemyBossKiborg(const enemyInfoStruct& info, engine::Size fieldSize) : Enemy(info, fieldSize) {
+EnemyBossKiborg::EnemyBossKiborg(const enemyInfoStruct& info, engine::Size fieldSize)
+    : Enemy(info, fieldSize) {
     boss = true;
     walkAnimation = "steps_ROBOT";
     deathAnimation = "dead_ROBOT";

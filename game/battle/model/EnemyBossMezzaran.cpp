@@ -50,7 +50,8 @@ engine::Vec2 EnemyBossMezzaran::descentStep() {
     }
     const engine::Vec2 landing = landingPoint();
     const float direction = std::atan2(landing.y - position.y, landing.x - position.x);
-    const engine::Vec2 next{position.x - 3 * movementSpeed, position.y + flight.climbFactor * std::sin(direction)};
+    const engine::Vec2 next{position.x - 3 * movementSpeed,
+                            position.y + flight.climbFactor * std::sin(direction)};
     if (next.x >= landing.x) {
         dropFlying();
     }

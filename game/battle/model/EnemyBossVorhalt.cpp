@@ -53,7 +53,8 @@ void EnemyBossVorhalt::obtainDamage(int damage, const std::string& damageType) {
 }
 
 void EnemyBossVorhalt::reactToHit(float percent) {
-    if (retreatIndex < static_cast<int>(RETREAT_PERCENTS.size()) && percent < RETREAT_PERCENTS[retreatIndex]) {
+    if (retreatIndex < static_cast<int>(RETREAT_PERCENTS.size()) &&
+        percent < RETREAT_PERCENTS[retreatIndex]) {
         ++retreatIndex;
         retreating = true;
         onBossLanded();

@@ -20,8 +20,7 @@ void EnemyCloneBomb::initBomb() {
     onClearAnimation(0);
     const engine::Vec2 from = position;
     // An arc from the clone down to the heroes' line.
-    onInitShots({from, {from.x * 0.5f, from.y + 150}, {from.x / 3, from.y + 70},
-                 {50, randomHeight()}},
+    onInitShots({from, {from.x * 0.5f, from.y + 150}, {from.x / 3, from.y + 70}, {50, randomHeight()}},
                 "bomb", "throw");
 }
 

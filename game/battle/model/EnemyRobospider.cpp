@@ -2,7 +2,8 @@
 
 #include "engine/base/Random.h"
 
-EnemyRobospider::EnemyRobospider(const enemyInfoStruct& info, engine::Size fieldSize) : Enemy(info, fieldSize) {
+EnemyRobospider::EnemyRobospider(const enemyInfoStruct& info, engine::Size fieldSize)
+    : Enemy(info, fieldSize) {
     generateStartPosition(); // the base constructor could only place it as a walker
 }
 

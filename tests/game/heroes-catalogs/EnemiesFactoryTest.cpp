@@ -1,5 +1,6 @@
 #include "game/data/EnemiesFactory.h"
 
+#include "CatalogFixtures.h"
 #include "game/battle/model/EnemyBossKiborg.h"
 #include "game/battle/model/EnemyBossMezzaran.h"
 #include "game/battle/model/EnemyBossVorhalt.h"
@@ -16,8 +17,6 @@
 #include "game/battle/model/EnemySoldier.h"
 #include "game/battle/model/EnemySoldierShield.h"
 #include "game/core/CatalogError.h"
-
-#include "CatalogFixtures.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -36,13 +35,13 @@ TEST(EnemiesFactoryTest, MakesTheClassOfEachCatalogName) {
     useFixtureAssets("enemies");
     const EnemiesFactory factory;
     const std::pair<const char*, std::function<bool(const std::shared_ptr<Enemy>&)>> classes[] = {
-        {"enemy-1", is<EnemySoldier>},        {"enemy-2", is<EnemyShooter>},
-        {"enemy-3", is<EnemySoldierShield>},  {"enemy-4", is<EnemyHardSoldier>},
-        {"enemy-5", is<EnemyClone>},          {"enemy-6", is<EnemyQuadroShot>},
-        {"enemy-7", is<EnemyCloneExso>},      {"enemy-8", is<EnemyCloneBomb>},
-        {"enemy-9", is<EnemyRobowheels>},     {"enemy-10", is<EnemyCloneRocket>},
-        {"enemy-11", is<EnemyQuadroShield>},  {"enemy-12", is<EnemyRobospider>},
-        {"boss-1", is<EnemyBossKiborg>},      {"boss-2", is<EnemyBossVorhalt>},
+        {"enemy-1", is<EnemySoldier>},       {"enemy-2", is<EnemyShooter>},
+        {"enemy-3", is<EnemySoldierShield>}, {"enemy-4", is<EnemyHardSoldier>},
+        {"enemy-5", is<EnemyClone>},         {"enemy-6", is<EnemyQuadroShot>},
+        {"enemy-7", is<EnemyCloneExso>},     {"enemy-8", is<EnemyCloneBomb>},
+        {"enemy-9", is<EnemyRobowheels>},    {"enemy-10", is<EnemyCloneRocket>},
+        {"enemy-11", is<EnemyQuadroShield>}, {"enemy-12", is<EnemyRobospider>},
+        {"boss-1", is<EnemyBossKiborg>},     {"boss-2", is<EnemyBossVorhalt>},
         {"boss-3", is<EnemyBossMezzaran>},
     };
     for (const auto& [name, isItsClass] : classes) {

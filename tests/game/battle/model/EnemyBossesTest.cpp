@@ -1,10 +1,9 @@
-#include "game/battle/model/EnemyBossKiborg.h"
-#include "game/battle/model/EnemyBossMezzaran.h"
-#include "game/battle/model/EnemyBossVorhalt.h"
-
 #include "BattleClock.h"
 #include "EnemyRecorder.h"
 #include "EnemyTestSupport.h"
+#include "game/battle/model/EnemyBossKiborg.h"
+#include "game/battle/model/EnemyBossMezzaran.h"
+#include "game/battle/model/EnemyBossVorhalt.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,9 +37,9 @@ TEST(EnemyBossesTest, KiborgReactsToOneThresholdPerHitWithTheStageItPasses) {
 
     boss->obtainDamage(25, ""); // 100 -> 75 percent, walking
     EXPECT_EQ(boss->stage, 3);
-    EXPECT_EQ(heard.lines, (std::vector<std::string>{"clear 0", "play with callback 0 steps_ROBOT2",
-                                                     "stack 0 steps_2_ROBOT2", "sound boss-1_drop_list",
-                                                     "hp 75"}));
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{"clear 0", "play with callback 0 steps_ROBOT2",
+                                        "stack 0 steps_2_ROBOT2", "sound boss-1_drop_list", "hp 75"}));
     heard.completeAnimation();
     EXPECT_FALSE(boss->reacting);
 

@@ -1,3 +1,6 @@
+#include "BattleClock.h"
+#include "EnemyRecorder.h"
+#include "EnemyTestSupport.h"
 #include "game/battle/model/EnemyClone.h"
 #include "game/battle/model/EnemyCloneBomb.h"
 #include "game/battle/model/EnemyCloneExso.h"
@@ -10,10 +13,6 @@
 #include "game/battle/model/EnemyShooter.h"
 #include "game/battle/model/EnemySoldier.h"
 #include "game/battle/model/EnemySoldierShield.h"
-
-#include "BattleClock.h"
-#include "EnemyRecorder.h"
-#include "EnemyTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -44,7 +43,8 @@ TEST(EnemyKindsTest, EachKindFiresItsOwnVolleyAndSomeStandStillForIt) {
     const Case cases[] = {
         {"enemy-1", [] { return make<EnemySoldier>(); }, true, "shots 4 pulemet2 shoot", true},
         {"enemy-2", [] { return make<EnemyShooter>(); }, true, "shots 1 sniper attack", true},
-        {"enemy-4 walking", [] { return make<EnemyHardSoldier>(); }, true, "shots 1 pistol walk_shoot", false},
+        {"enemy-4 walking", [] { return make<EnemyHardSoldier>(); }, true, "shots 1 pistol walk_shoot",
+         false},
         {"enemy-4 standing", [] { return make<EnemyHardSoldier>(); }, false, "shots 1 pistol shoot", false},
         {"enemy-5", [] { return make<EnemyClone>(); }, true, "shots 3 pulemet shoot", false},
         {"enemy-6", [] { return make<EnemyQuadroShot>(); }, true, "shots 1  shot", false},
@@ -111,7 +111,8 @@ TEST(EnemyKindsTest, ExoskeletonBreaksOnceBelowSeventyPercent) {
     EnemyRecorder heard(*clone);
     enter(*clone, 500);
     clone->obtainDamage(40, "");
-    EXPECT_EQ(heard.lines, (std::vector<std::string>{"play with callback 0 death", "stack 0 walk2", "hp 60"}));
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{"play with callback 0 death", "stack 0 walk2", "hp 60"}));
     EXPECT_TRUE(clone->transforming);
     clone->castAttack();
     EXPECT_FALSE(heard.heard("shots 3 pulemet shot2"));

@@ -20,11 +20,12 @@ struct EnemyRecorder {
         };
         enemy.onPaused = [line](bool paused) { line(paused ? "paused" : "resumed"); };
         enemy.onDestroyed = [line](const std::string& animation) { line("destroyed " + animation); };
-        enemy.onDetonationBomb = [line](engine::Vec2, const std::string& effect, const std::string& animation) {
+        enemy.onDetonationBomb = [line](engine::Vec2, const std::string& effect,
+                                        const std::string& animation) {
             line("detonation " + effect + " " + animation);
         };
-        enemy.onInitShots = [this, line](const std::vector<engine::Vec2>& points, const std::string& projectile,
-                                         const std::string& animation) {
+        enemy.onInitShots = [this, line](const std::vector<engine::Vec2>& points,
+                                         const std::string& projectile, const std::string& animation) {
             lastShots = points;
             line("shots " + std::to_string(points.size()) + " " + projectile + " " + animation);
         };

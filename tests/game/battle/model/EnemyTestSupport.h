@@ -8,8 +8,9 @@
 inline const engine::Size FIELD{960, 640};
 
 // A record with the figures a test cares about and harmless others.
-inline enemyInfoStruct enemyRecord(const std::string& name, int hp = 100, float speed = 1, int attackDistance = 500,
-                                   int stopDistance = 300, const std::string& type = "") {
+inline enemyInfoStruct enemyRecord(const std::string& name, int hp = 100, float speed = 1,
+                                   int attackDistance = 500, int stopDistance = 300,
+                                   const std::string& type = "") {
     enemyInfoStruct info;
     info.name = name;
     info.hp = hp;
