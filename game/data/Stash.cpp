@@ -294,8 +294,10 @@ void Stash::atcivateEnergyBonus(int seconds) {
 }
 
 void Stash::onEnergyBonusStep(const timerInfoStruct& info) {
-    if (info.progress > lastSavedBonusPercent) {
-        lastSavedBonusPercent = static_cast<int>(info.progress);
+    // Whole percents: comparing the raw progress would commit to the store on every step.
+    const int percent = static_cast<int>(info.progress);
+    if (percent > lastSavedBonusPercent) {
+        lastSavedBonusPercent = percent;
         settings().setInt(energyBonusKey, static_cast<int>(info.remains));
     }
 }

@@ -269,9 +269,11 @@ TEST_F(StashTest, TheUnlimitedEnergyBonusMakesSpendingFreeAndIsSavedAsItRuns) {
     EXPECT_NEAR(TimerManager::getInstance()->getTimer(stash->energyTimerId)->remains, 900 - 106, 1.0f);
     EXPECT_GT(recorder.ticks.back(), 0.0f);
 
-    stash->atcivateEnergyBonus(100); // a second bonus in the same run is saved too
+    stash->atcivateEnergyBonus(1000); // a second bonus in the same run is saved too
     play(1);
-    EXPECT_NEAR(settings.store().getInt(Stash::energyBonusKey, 0), 99, 1);
+    EXPECT_EQ(settings.store().getInt(Stash::energyBonusKey, 0), 999) << "saved by the first step";
+    play(14);
+    EXPECT_NEAR(settings.store().getInt(Stash::energyBonusKey, 0), 990, 1) << "saved again at 1 percent only";
 }
 
 TEST_F(StashTest, ABonusLeftAtExitStartsAgainWithItsSavedSeconds) {
