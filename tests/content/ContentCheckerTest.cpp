@@ -156,6 +156,14 @@ const BrokenCatalog brokenCatalogs[] = {
     {"CatalogKeyMissing", ContentCatalogs::localization,
      [](Json::Value& l) { l["en"].removeMember("character-3-info-sa2"); },
      "\"en\" has no text for \"character-3-info-sa2\""},
+    {"LevelNumberAsText", ContentCatalogs::levelMap,
+     [](Json::Value& m) { levelNamed(m, "level_7")["number"] = "seven"; },
+     "level_map.json: refused by the game's loader"},
+    {"PriceAsText", ContentCatalogs::shop,
+     [](Json::Value& s) { shopItem(s, "helpers", "mine")["param"][0]["price"][1] = "cheap"; },
+     "shopItems.json: refused by the game's loader"},
+    {"HintsNotAList", ContentCatalogs::hints, [](Json::Value& h) { h["en"] = "hints"; },
+     "hint_list.json: refused by the game's loader"},
     {"TooFewHints", ContentCatalogs::hints, [](Json::Value& h) { h["ru"].resize(3); }, "\"ru\" has 3 hints"},
 };
 

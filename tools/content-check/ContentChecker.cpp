@@ -4,6 +4,7 @@
 #include "tools/content-check/ContentCatalogs.h"
 #include "tools/content-check/HintCheck.h"
 #include "tools/content-check/LevelMapCheck.h"
+#include "tools/content-check/LoaderCheck.h"
 #include "tools/content-check/LocalizationCheck.h"
 #include "tools/content-check/RosterCheck.h"
 #include "tools/content-check/ShopCheck.h"
@@ -15,6 +16,7 @@ ContentReport ContentChecker::run() const {
     ContentReport report;
     const engine::AssetFiles assets(assetRoot_);
     const ContentCatalogs catalogs(assets, report);
+    LoaderCheck().run(assetRoot_, report);
     RosterCheck().run(catalogs, report);
     LevelMapCheck().run(catalogs, report);
     ShopCheck().run(catalogs, report);
