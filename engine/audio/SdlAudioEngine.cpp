@@ -27,6 +27,10 @@ SdlAudioEngine::SdlAudioEngine(const AssetFiles& assets) : assets_(assets) {
         throw std::runtime_error("no sound device: " + reason);
     }
     channelVoices_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannelCount)), 0);
+    // The mixer marks a paused channel with the tick count, so a pause at tick 0 would not hold.
+    while (SDL_GetTicks() == 0) {
+        SDL_Delay(1);
+    }
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
