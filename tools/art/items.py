@@ -304,7 +304,8 @@ def portrait(hero):
         for x in (180, 240):
             c.circle(x, 142, 14, rgba(P["cyan"]))
         c.line([(120, 340), (300, 470)], rgba(P["wood2"]), 20)
-    elif hero == 2:  # beard, bare arms, stone shoulder plates
+    elif hero == 2:  # the swordsman: beard, steel shoulder plates, a blade over the shoulder
+        sword(c, 300, 250, 150, -60)
         c.poly([(140, 220), (280, 220), (260, 300), (210, 320), (160, 300)], rgba(P["earth2"]), INK, 6)
         c.arc(210, 250, 22, 20, 160, rgba(P["cream"]), 6)
         c.pieslice(210, 170, 82, 180, 360, rgba(P["earth2"]))
@@ -317,7 +318,7 @@ def portrait(hero):
         c.rect(132, 222, 288, 292, rgba(col["dark"]), r=30, outline=INK, width=6)
         c.poly([(150, 300), (270, 300), (300, 350), (120, 350)], rgba(P["red"]), INK, 6)
         c.poly([(270, 320), (350, 300), (330, 380)], rgba(P["red"]), INK, 6)
-        c.line([(320, 60), (240, 330)], rgba(P["snow2"]), 12)
+        rock(c, 320, 330, 34, random.Random(3))
     else:  # water mage: long hair, circlet with a drop
         c.pieslice(210, 195, 104, 180, 360, rgba(P["cyan2"]))
         c.rect(110, 190, 140, 330, rgba(P["cyan2"]), r=14, outline=INK, width=6)
@@ -431,7 +432,7 @@ def shop_item(name, category):
     c.circle(128, 128, 104, rgba(P["slate3"], 120))
     low = name.lower()
     hero_no = next((int(ch) for ch in low if ch.isdigit() and ch in "1234"), 1)
-    if category == "superattack" or low.startswith("character-"):
+    if category == "superattack":
         shield_emblem(c, 128, 124, 90, hero_no)
     elif low.startswith("sa-"):
         star(c, 128, 128, 70, HERO[hero_no]["main"])
@@ -446,7 +447,7 @@ def shop_item(name, category):
         flamethrower(c, 112, 128, 80)
     elif "sword" in low or "blade" in low:
         sword(c, 128, 128, 100, -45)
-    elif "stone" in low or "rock" in low and "rocket" not in low:
+    elif "stone" in low or ("rock" in low and "rocket" not in low):
         rng = random.Random(name)
         rock(c, 100, 140, 50, rng)
         rock(c, 160, 110, 40, rng, mixc(P["rock"], P["earth"], 0.4))

@@ -126,7 +126,7 @@ def recipes():
                                         "super-attack button of hero %d (\"btnSa\")" % n)
     r[b + "hero_slot.png"] = (kit.hero_slot, {}, "stone plinth a hero stands on")
     m = ui + "Map/"
-    for n in range(1, 7):
+    for n in sorted(scenery.CHAPTERS):
         r[m + "chapter%d.png" % n] = (functools.partial(scenery.map_chapter, n), OPAQUE,
                                       "map chapter %d, place side by side in the map layer" % n)
     for kind, note in (("open", "open level (number drawn over it)"), ("closed", "locked level"),
@@ -139,13 +139,22 @@ def recipes():
 
 
 def shop_recipes(asset_root):
+    """A picture per shop item; a weapon item named after a hero shows that hero's first weapon."""
+    first_weapon = {}
+    for hero, weapon in asset_names.catalog_hero_weapons(asset_root):
+        first_weapon.setdefault(hero, weapon)
     items_ = asset_names.shop_items(asset_root)
     if items_:
         pairs = [(cat, item.get("name", ""), asset_names.shop_picture_path(item["image"]))
                  for cat, item in items_ if item.get("image")]
     else:
         pairs = [(cat, name, "Interface/Shop/%s.png" % name) for cat, name in FALLBACK_SHOP_ITEMS]
-    return {path: (functools.partial(items.shop_item, name, cat), {}, None) for cat, name, path in pairs}
+    table = {}
+    for cat, name, path in pairs:
+        if cat.startswith("weapons") and name in first_weapon:
+            name = first_weapon[name]
+        table[path] = (functools.partial(items.shop_item, name, cat), {}, None)
+    return table
 
 
 def write_kit_readme(asset_root, table):

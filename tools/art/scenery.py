@@ -335,51 +335,57 @@ def shop_background():
 
 # --- the level map --------------------------------------------------------------------------------
 
-CHAPTERS = {  # base, shade, features
+CHAPTERS = {  # base, shade, features; one chapter of the campaign map each
     1: (P["grass"], P["grass2"], "trees"),
     2: (mixc(P["grass2"], P["olive"], 0.5), P["grass3"], "forest"),
     3: (P["sand"], P["sand2"], "dunes"),
-    4: (mixc(P["earth"], P["sand2"], 0.4), P["earth2"], "canyon"),
-    5: (P["snow"], P["snow2"], "peaks"),
-    6: (mixc(P["rock2"], P["earth2"], 0.3), P["rock3"], "forge"),
+    4: (P["snow"], P["snow2"], "peaks"),
 }
 
 
 def map_chapter(n):
-    """One screen of the campaign map, seen from above; chapters sit side by side."""
+    """One screen of the campaign map, seen from above. It tiles horizontally: whatever crosses the
+    left or right edge is drawn again on the other side, so copies can stand side by side."""
     base, dark, kind = CHAPTERS[n]
     rng = random.Random(100 + n)
     c = Canvas(W, H, ss=2, bg=base)
+
+    def wrapped(draw, x, reach):
+        for dx in (0, -W, W):
+            if -reach < x + dx < W + reach:
+                draw(x + dx)
+
     for _ in range(16):  # soft patches of the same ground
         x, y, r = rng.uniform(0, W), rng.uniform(0, H), rng.uniform(80, 220)
-        c.ellipse(x - r * 1.4, y - r, x + r * 1.4, y + r, rgba(shade(base, 0.95)))
-    # a river or a chasm winding from top to bottom
-    river = P["cyan"] if kind not in ("canyon", "forge") else (P["rock3"] if kind == "canyon" else P["orange"])
-    x = rng.uniform(300, 1600)
+        wrapped(lambda xx: c.ellipse(xx - r * 1.4, y - r, xx + r * 1.4, y + r, rgba(shade(base, 0.95))),
+                x, r * 1.4)
+    # a river winding from top to bottom, kept away from the edges
+    x = rng.uniform(700, 1200)
     pts = []
     for y in range(-40, H + 80, 60):
-        x += rng.uniform(-70, 70)
+        x = min(1500, max(420, x + rng.uniform(-70, 70)))
         pts.append((x, y))
-    c.line(pts, rgba(shade(river, 0.8)), 70)
-    c.line(pts, rgba(river), 50)
+    c.line(pts, rgba(shade(P["cyan"], 0.8)), 70)
+    c.line(pts, rgba(P["cyan"]), 50)
     for _ in range(70):
-        x, y = rng.uniform(30, W - 30), rng.uniform(30, H - 30)
+        x, y = rng.uniform(0, W), rng.uniform(30, H - 30)
         s = rng.uniform(0.7, 1.3)
+        if min(abs(x - px) for px, py in pts if abs(py - y) < 80) < 70 * s:
+            continue  # nothing stands in the river
         if kind in ("trees", "forest"):
             col = P["leaf"] if kind == "trees" else P["grass3"]
-            c.ellipse(x - 30 * s, y + 18 * s, x + 30 * s, y + 32 * s, rgba(P["ink"], 40))
-            c.circle(x, y, 28 * s, rgba(col))
-            c.circle(x - 8 * s, y - 8 * s, 14 * s, rgba(shade(col, 1.15)))
+
+            def tree(xx, s=s, y=y, col=col):
+                c.ellipse(xx - 30 * s, y + 18 * s, xx + 30 * s, y + 32 * s, rgba(P["ink"], 40))
+                c.circle(xx, y, 28 * s, rgba(col))
+                c.circle(xx - 8 * s, y - 8 * s, 14 * s, rgba(shade(col, 1.15)))
+            wrapped(tree, x, 40 * s)
         elif kind == "dunes":
-            c.arc(x, y + 40 * s, 50 * s, 220, 320, rgba(dark), 6)
-        elif kind == "canyon":
-            c.poly(regular(x, y, 34 * s, 6, rng.uniform(0, 60)), rgba(dark))
-            c.poly(regular(x - 5, y - 6, 22 * s, 6, rng.uniform(0, 60)), rgba(shade(dark, 1.2)))
-        elif kind == "peaks":
-            c.poly([(x - 50 * s, y + 30 * s), (x, y - 50 * s), (x + 50 * s, y + 30 * s)], rgba(P["rock"]))
-            c.poly([(x - 18 * s, y - 20 * s), (x, y - 50 * s), (x + 18 * s, y - 20 * s)], rgba(P["white"]))
+            wrapped(lambda xx, s=s, y=y: c.arc(xx, y + 40 * s, 50 * s, 220, 320, rgba(dark), 6), x, 50 * s)
         else:
-            c.rect(x - 26 * s, y - 26 * s, x + 26 * s, y + 26 * s, rgba(dark), r=6)
-            c.rect(x - 8 * s, y - 50 * s, x + 4 * s, y - 20 * s, rgba(P["rock3"]))
-            c.circle(x, y - 58 * s, 9 * s, rgba(P["grey"], 160))
+            def peak(xx, s=s, y=y):
+                c.poly([(xx - 50 * s, y + 30 * s), (xx, y - 50 * s), (xx + 50 * s, y + 30 * s)], rgba(P["rock"]))
+                c.poly([(xx - 18 * s, y - 20 * s), (xx, y - 50 * s), (xx + 18 * s, y - 20 * s)],
+                       rgba(P["white"]))
+            wrapped(peak, x, 50 * s)
     return c.image()
