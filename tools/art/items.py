@@ -6,7 +6,7 @@ import random
 
 from PIL import ImageChops
 
-from draw import HERO, P, Canvas, mixc, regular, rgba, shade, star_points
+from draw import HERO, P, Canvas, mixc, rgba, shade, star_points
 
 INK = rgba(P["ink"])
 

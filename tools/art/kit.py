@@ -3,7 +3,7 @@
 import math
 
 import items
-from draw import HERO, P, Canvas, mixc, rgba, shade, star_points
+from draw import HERO, P, Canvas, rgba, shade
 
 INK = rgba(P["ink"])
 

@@ -23,13 +23,6 @@ from draw import save
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# Until "shopItems.json" exists, these items get pictures under Interface/Shop/.
-FALLBACK_SHOP_ITEMS = [("weapons1", "ak47"), ("weapons2", "Stone1"), ("weapons3", "Sword1"),
-                       ("weapons4", "Waterball1"), ("superattack", "character-1"),
-                       ("superattack", "character-2"), ("superattack", "character-3"),
-                       ("superattack", "character-4"), ("helpers", "mine"), ("helpers", "spikes"),
-                       ("helpers", "barrier")]
-
 OPAQUE = {"opaque": True}
 
 
@@ -143,14 +136,11 @@ def shop_recipes(asset_root):
     first_weapon = {}
     for hero, weapon in asset_names.catalog_hero_weapons(asset_root):
         first_weapon.setdefault(hero, weapon)
-    items_ = asset_names.shop_items(asset_root)
-    if items_:
-        pairs = [(cat, item.get("name", ""), asset_names.shop_picture_path(item["image"]))
-                 for cat, item in items_ if item.get("image")]
-    else:
-        pairs = [(cat, name, "Interface/Shop/%s.png" % name) for cat, name in FALLBACK_SHOP_ITEMS]
     table = {}
-    for cat, name, path in pairs:
+    for cat, item in asset_names.shop_items(asset_root):
+        if not item.get("image"):
+            continue
+        name, path = item.get("name", ""), asset_names.shop_picture_path(item["image"])
         if cat.startswith("weapons") and name in first_weapon:
             name = first_weapon[name]
         table[path] = (functools.partial(items.shop_item, name, cat), {}, None)

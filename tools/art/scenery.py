@@ -8,7 +8,7 @@ cast reads well on it.
 import math
 import random
 
-from draw import P, Canvas, mixc, regular, rgba, shade, star_points
+from draw import P, Canvas, mixc, rgba, shade
 
 W, H = 1920, 1080
 HORIZON = 594

@@ -23,17 +23,11 @@ import asset_names  # noqa: E402
 import music  # noqa: E402
 from synth import (RATE, add_at, bandpass, concat, envelope, fade_edges, gain, highpass,  # noqa: E402
                    loudest_window_rms, lowpass, midi_freq, mix, noise, normalise, osc, rms,
-                   samples, silence, softclip, write_mp3)
+                   samples, silence, write_mp3)
 
 EFFECT_LOUDNESS_DB = -12.0  # RMS of the loudest 100 ms of every effect
 MUSIC_LOUDNESS_DB = -17.0  # RMS of a whole music loop
 JINGLE_LOUDNESS_DB = -14.0  # RMS of the loudest 100 ms of the win and lose jingles
-
-# Until "characters.json" exists, these are the hero weapons whose shot sounds are made.
-FALLBACK_HERO_WEAPONS = [("character-1", "ak47"), ("character-2", "Stone1"),
-                         ("character-3", "Sword1"), ("character-4", "Waterball1"),
-                         ("character-2", "FlameThrower"), ("character-3", "Rocket1")]
-
 
 def seed(name):
     return random.Random(zlib.crc32(name.encode("utf-8")))
@@ -328,13 +322,6 @@ def recipe_for(name):
     return next(recipe for test, recipe in RECIPES if test(name))
 
 
-def wanted_names(asset_root):
-    names = asset_names.sound_names(asset_root)
-    if not asset_names.catalog_hero_weapons(asset_root):
-        names += [asset_names.hero_shot_sound(h, w) for h, w in FALLBACK_HERO_WEAPONS]
-    return list(dict.fromkeys(names))
-
-
 def render(name):
     """The channels of one sound, normalised."""
     if name in music.SONGS:
@@ -352,7 +339,7 @@ def main(argv):
     args = parser.parse_args(argv)
     out_dir = os.path.join(args.assets, "Sounds")
     os.makedirs(out_dir, exist_ok=True)
-    names = args.only or wanted_names(args.assets)
+    names = args.only or asset_names.sound_names(args.assets)
     for name in names:
         channels = render(name)
         write_mp3(os.path.join(out_dir, name + ".mp3"), channels)

@@ -8,7 +8,7 @@ import math
 import random
 
 from synth import (add_at, envelope, fade_edges, gain, highpass, lowpass, midi_freq, mix, noise,
-                   osc, samples, silence)
+                   osc, samples)
 
 CHORDS = {  # chord name: notes (MIDI) of the pad, the first is the bass root
     "C": [48, 60, 64, 67], "G": [43, 59, 62, 67], "Am": [45, 60, 64, 69], "F": [41, 60, 65, 69],

@@ -158,10 +158,6 @@ def concat(*signals):
     return out
 
 
-def softclip(signal, drive=1.0):
-    return [math.tanh(x * drive) for x in signal]
-
-
 def fade_edges(signal, fade_in=0.002, fade_out=0.01):
     """Ramps the first and last samples so the signal starts and ends at zero."""
     n = len(signal)
