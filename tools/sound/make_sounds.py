@@ -169,7 +169,7 @@ def r_water(rng):
         f = rng.uniform(700, 1600)
         add_at(bubbles, envelope(osc("sine", lambda t, f=f: f + 2000 * t, 0.05), decay=0.015),
                samples(0.05 + i * 0.05), 0.4)
-    return mix(bloop, bubbles, gain(swish(rng, 0.3, 500, 1500, q=1.0), 0.5))
+    return mix(bloop, bubbles, gain(swish(rng, 0.3, 500, 1500, q=1.0), 0.15))
 
 
 def r_flame(rng):
@@ -243,7 +243,7 @@ def r_sa_3(rng):  # blades of the clones
 
 def r_sa_4(rng):  # the heal: a rising bell arpeggio
     bells = chord_tones([72, 76, 79, 84, 88], 0.6, kind="sine", decay=0.25, spacing=0.08)
-    return mix(gain(bells, 1.2), gain(swish(rng, 0.8, 800, 4000, q=1.0), 0.3))
+    return mix(gain(bells, 1.2), gain(swish(rng, 0.8, 800, 4000, q=1.0), 0.06))
 
 
 def r_death(base):
