@@ -95,32 +95,33 @@ def plus(c, cx, cy, r, col=P["green"]):
 
 # --- currency packs and daily gifts ---------------------------------------------------------------
 
-def gold_pack(n):
+GOLD_PILES = {1: [(150, 150, 52)],
+              2: [(100, 165, 46), (200, 165, 46), (150, 120, 50)],
+              3: [(70, 175, 40), (230, 175, 40), (150, 175, 44), (110, 125, 42), (190, 125, 42),
+                  (150, 80, 46)]}
+GEM_PILES = {1: [(150, 130, 62)],
+             2: [(105, 145, 50), (195, 145, 50), (150, 100, 54)],
+             3: [(70, 160, 44), (230, 160, 44), (150, 160, 48), (110, 105, 46), (190, 105, 46),
+                 (150, 60, 44)]}
+
+
+def pack(piece, piles):
+    """A purchase pack, 300 x 240: a pile of coins or gems on a shadow; the biggest one sparkles."""
     c = Canvas(300, 240)
-    piles = {1: [(150, 150, 52)],
-             2: [(100, 165, 46), (200, 165, 46), (150, 120, 50)],
-             3: [(70, 175, 40), (230, 175, 40), (150, 175, 44), (110, 125, 42), (190, 125, 42),
-                 (150, 80, 46)]}[n]
     c.ellipse(40, 195, 260, 228, rgba(P["ink"], 60))
     for x, y, r in piles:
-        coin(c, x, y, r)
-    if n == 3:
+        piece(c, x, y, r)
+    if len(piles) > 3:
         c.poly(star_points(250, 50, 26, 10), rgba(P["cream"]))
     return c.image()
 
 
+def gold_pack(n):
+    return pack(coin, GOLD_PILES[n])
+
+
 def money_pack(n):
-    c = Canvas(300, 240)
-    gems = {1: [(150, 130, 62)],
-            2: [(105, 145, 50), (195, 145, 50), (150, 100, 54)],
-            3: [(70, 160, 44), (230, 160, 44), (150, 160, 48), (110, 105, 46), (190, 105, 46),
-                (150, 60, 44)]}[n]
-    c.ellipse(40, 195, 260, 228, rgba(P["ink"], 60))
-    for x, y, r in gems:
-        gem(c, x, y, r)
-    if n == 3:
-        c.poly(star_points(252, 46, 26, 10), rgba(P["cream"]))
-    return c.image()
+    return pack(gem, GEM_PILES[n])
 
 
 def daily(n):
