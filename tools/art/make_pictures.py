@@ -19,7 +19,7 @@ import asset_names
 import items
 import kit
 import scenery
-from draw import save
+from draw import P, save
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -147,12 +147,20 @@ def shop_recipes(asset_root):
     return table
 
 
+def hex_colour(colour):
+    return "#%02x%02x%02x" % colour
+
+
 def write_kit_readme(asset_root, table):
     lines = ["# Interface kit", "",
              "Pictures for the layouts, drawn by `tools/art/make_pictures.py` (do not edit by hand; change",
              "the generator and run it again). Paths are relative to the asset root. Buttons come in a normal",
              "and a `_pressed` state; the dimmed state of a switch is the engine's. Bar fills are as long as",
-             "the inside of their background, for the loading-bar widget to cut by percent.", "",
+             "the inside of their background, for the loading-bar widget to cut by percent. The map chapters",
+             "tile horizontally (one per group of \"level_map.json\"); level numbers are the game's text over",
+             "the nodes. Text colours that match the art: ink %s for dark text and outlines, cream %s"
+             % (hex_colour(P["ink"]), hex_colour(P["cream"])),
+             "on dark panels, gold %s for amounts." % hex_colour(P["gold"]), "",
              "| file | size | use |", "|---|---|---|"]
     for path, (_, _, note) in table.items():
         if note is None:
