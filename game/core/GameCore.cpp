@@ -13,7 +13,8 @@ GameCore* GameCore::getInstance() {
 
 GameCore::GameCore()
     : stash(std::make_shared<Stash>()), store(std::make_shared<Store>(*stash)),
-      enemiesFactory(std::make_shared<EnemiesFactory>()), playerStats(std::make_shared<PlayerStats>()),
+      enemiesFactory(std::make_shared<EnemiesFactory>()),
+      characterFactory(std::make_shared<CharacterFactory>()), playerStats(std::make_shared<PlayerStats>()),
       hintFactory(std::make_shared<HintFactory>()) {}
 
 void GameCore::update(float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/data/CharacterFactory.h"
 #include "game/data/EnemiesFactory.h"
 #include "game/data/HintFactory.h"
 #include "game/data/PlayerStats.h"
@@ -29,6 +30,7 @@ public:
     std::shared_ptr<Stash> stash;
     std::shared_ptr<Store> store;
     std::shared_ptr<EnemiesFactory> enemiesFactory;
+    std::shared_ptr<CharacterFactory> characterFactory;
     std::shared_ptr<PlayerStats> playerStats;
     std::shared_ptr<HintFactory> hintFactory;
 

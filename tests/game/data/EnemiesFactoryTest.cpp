@@ -1,6 +1,6 @@
 #include "game/data/EnemiesFactory.h"
 
-#include "CatalogFixtures.h"
+#include "engine/base/AssetFiles.h"
 #include "game/battle/model/EnemyBossKiborg.h"
 #include "game/battle/model/EnemyBossMezzaran.h"
 #include "game/battle/model/EnemyBossVorhalt.h"
@@ -26,6 +26,10 @@
 namespace {
 
 using ::testing::HasSubstr;
+
+void useFixtureAssets(const std::string& folder) {
+    engine::AssetFiles::setSharedRoot(std::string(OSTREVAN_TEST_FIXTURES) + "/" + folder);
+}
 
 template <class Kind> bool is(const std::shared_ptr<Enemy>& enemy) {
     return dynamic_cast<Kind*>(enemy.get()) != nullptr;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/battle/model/Character.h"
+
+// "character-1": his machine gun fires a burst of `bulletsInShot` single shots for one bullet; his
+// rage takes half damage and strikes up to five times.
+class CharacterArsus : public Character {
+public:
+    static const AnimationTable ANIMATIONS;
+    static constexpr float SUPER_ATTACK_SECONDS = 1.6f;
+    static constexpr float WIND_UP_SECONDS = 1.0f;
+    static constexpr float BURST_INTERVAL = 0.1f;
+    static const char* const BURST_KEY;
+
+    explicit CharacterArsus(const characterInfoStruct& info);
+    static std::vector<std::string> animationNames();
+
+    void initShot(engine::Vec2 point) override;
+    void beginSA() override;
+    void endSA() override;
+    void obtainDamage(int damage) override;
+    void addBulletInHolder() override;
+
+    int burstCount = 0;
+
+private:
+    void continueBurst(engine::Vec2 aim);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/battle/model/Character.h"
+
+// "character-4": her super attack heals every hero; the scene ends it when the heals arrive.
+class CharacterKsenya : public Character {
+public:
+    static const AnimationTable ANIMATIONS;
+
+    explicit CharacterKsenya(const characterInfoStruct& info);
+    static std::vector<std::string> animationNames();
+
+    void beginSA() override;
+};

@@ -1,0 +1,30 @@
+#include "game/battle/model/CharacterLer.h"
+
+const Character::AnimationTable CharacterLer::ANIMATIONS{
+    {"attack1", "attack2", "attack4"},
+    {"idle1", "idle2", "idle3"},
+    {"dead", "dead", "dead"},
+};
+
+CharacterLer::CharacterLer(const characterInfoStruct& info) : Character(info, ANIMATIONS) {}
+
+std::vector<std::string> CharacterLer::animationNames() {
+    return namesOf(ANIMATIONS, {"super"});
+}
+
+void CharacterLer::beginSA() {
+    inSuperAttack = true;
+    onBeginSuperAttack();
+    onCastingSuperAttack();
+    // She may fire again once the animation ends, before the quake's 4 s are over.
+    onPlayAnimationCallback(1, "super", false, keepingAlive([this] {
+                                inSuperAttack = false;
+                                onSetupPoseAnimation();
+                            }));
+    runSuperAttackCountdown(SUPER_ATTACK_SECONDS, false);
+}
+
+void CharacterLer::endSA() {
+    inSuperAttack = false;
+    onEndSuperAttack();
+}

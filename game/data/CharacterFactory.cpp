@@ -1,0 +1,129 @@
+#include "game/data/CharacterFactory.h"
+
+#include "engine/base/AssetFiles.h"
+#include "game/battle/model/CharacterArsus.h"
+#include "game/battle/model/CharacterHan.h"
+#include "game/battle/model/CharacterKsenya.h"
+#include "game/battle/model/CharacterLer.h"
+#include "game/core/CatalogError.h"
+#include "game/data/CatalogRecord.h"
+
+#include <array>
+
+namespace {
+
+struct HeroClass {
+    const char* name;
+    std::shared_ptr<Character> (*create)(const characterInfoStruct&);
+    std::vector<std::string> (*animationNames)();
+};
+
+template <class Hero> HeroClass heroClass(const char* name) {
+    return {name,
+            [](const characterInfoStruct& info) -> std::shared_ptr<Character> {
+                return std::make_shared<Hero>(info);
+            },
+            &Hero::animationNames};
+}
+
+const HeroClass* findHeroClass(const std::string& name) {
+    static const std::array<HeroClass, 4> classes{
+        heroClass<CharacterArsus>("character-1"),
+        heroClass<CharacterLer>("character-2"),
+        heroClass<CharacterHan>("character-3"),
+        heroClass<CharacterKsenya>("character-4"),
+    };
+    for (const HeroClass& entry : classes) {
+        if (name == entry.name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const char* const CharacterFactory::FILE_NAME = "characters.json";
+
+CharacterFactory::CharacterFactory() {
+    loadCharactersData();
+}
+
+void CharacterFactory::loadCharactersData() {
+    const JsonCatalog catalog(FILE_NAME, engine::AssetFiles::shared().readText(FILE_NAME));
+    for (const CatalogRecord& record : CatalogRecord::rootArray(catalog, "characters")) {
+        characterInfoStruct info = parseItemLevel(record);
+        if (info.weapons.empty()) {
+            throw CatalogError(FILE_NAME,
+                               "hero \"" + info.name + "\" (" + record.path() + ") has no weapons");
+        }
+        charactersData.emplace(info.name, std::move(info)); // the first record of a name wins
+    }
+}
+
+characterInfoStruct CharacterFactory::parseItemLevel(const CatalogRecord& record) const {
+    characterInfoStruct info;
+    info.name = record.text("name");
+    info.title = record.text("title");
+    info.typeDamage = record.text("typeDamage");
+    info.hp = record.integer("hp");
+    info.chanceDropMoney = record.real("chanceDropMoney");
+    info.pointSaPerKilling = record.integer("pointSaPerKilling");
+    info.saValueToUsing = record.integer("saValueToUsing");
+    for (const CatalogRecord& weaponRecord : record.records("weapons")) {
+        characterWeapons weapon;
+        weapon.name = weaponRecord.text("name");
+        weapon.damage = weaponRecord.integer("damage");
+        weapon.holder = weaponRecord.integer("holder");
+        weapon.rechargeTime = weaponRecord.real("rechargeTime");
+        weapon.bulletsInShot = weaponRecord.integer("bulletsInShot");
+        weapon.circleScaterWidth = weaponRecord.integer("circleScaterWidth");
+        weapon.circleScaterHeight = weaponRecord.integer("circleScaterHeight");
+        weapon.delayShot = weaponRecord.real("delayShot");
+        info.weapons.push_back(std::move(weapon));
+    }
+    return info;
+}
+
+std::shared_ptr<Character> CharacterFactory::initCharacter(const std::string& name) {
+    const characterInfoStruct& info = charactersData.at(name);
+    const HeroClass* heroClass = findHeroClass(name);
+    std::shared_ptr<Character> hero = heroClass ? heroClass->create(info) : nullptr;
+    characters.emplace(name, hero); // only the first hero of a name is remembered
+    return hero;
+}
+
+characterInfoStruct CharacterFactory::getInfoCharacter(const std::string& name) const {
+    const std::shared_ptr<Character>& hero = characters.at(name);
+    // No class belongs to the name: the catalog's record is all there is.
+    return hero ? hero->info : charactersData.at(name);
+}
+
+int CharacterFactory::getIndexCharacter(const std::string& name) const {
+    const auto found = charactersData.find(name);
+    if (found == charactersData.end()) {
+        return 0;
+    }
+    return static_cast<int>(std::distance(charactersData.begin(), found)) + 1;
+}
+
+void CharacterFactory::foreachInCharactersData(
+    const std::function<void(int, const characterInfoStruct&)>& callback) const {
+    int index = 1;
+    for (const auto& entry : charactersData) {
+        callback(index++, entry.second);
+    }
+}
+
+std::map<std::string, std::shared_ptr<Character>> CharacterFactory::getAllCharacters() {
+    std::map<std::string, std::shared_ptr<Character>> heroes;
+    for (const auto& entry : charactersData) {
+        heroes.emplace(entry.first, initCharacter(entry.first));
+    }
+    return heroes;
+}
+
+std::vector<std::string> CharacterFactory::getAnimationNames(const std::string& name) {
+    const HeroClass* heroClass = findHeroClass(name);
+    return heroClass ? heroClass->animationNames() : std::vector<std::string>();
+}
