@@ -114,6 +114,13 @@ const BrokenCatalog brokenCatalogs[] = {
      "hero \"character-1\": \"hp\" should be a number"},
     {"BossMissing", ContentCatalogs::enemies, [](Json::Value& e) { removeNamed(e["bosses"], "boss-2"); },
      "enemy \"boss-2\" is missing"},
+    {"EnemyWithoutClass", ContentCatalogs::enemies,
+     [](Json::Value& e) {
+         Json::Value extra = e["enemies"][0];
+         extra["name"] = "enemy-13";
+         e["enemies"].append(extra);
+     },
+     "no enemy class plays \"enemy-13\""},
     {"EnemyTypeNoHeroCounters", ContentCatalogs::enemies,
      [](Json::Value& e) { e["enemies"][4]["type"] = "ice"; }, "which no hero's hits carry"},
     {"WayBroken", ContentCatalogs::levelMap,

@@ -2,6 +2,7 @@
 
 #include "engine/base/AssetFiles.h"
 #include "game/core/JsonCatalog.h"
+#include "game/data/EnemiesFactory.h"
 #include "game/data/HintFactory.h"
 #include "game/data/MapLevels.h"
 #include "game/data/Stash.h"
@@ -43,6 +44,14 @@ void LoaderCheck::run(const std::filesystem::path& assetRoot, ContentReport& rep
     const SharedAssetRoot root(assetRoot);
     Stash stash;
     load(ContentCatalogs::shop, report, [&] { Store store(stash); });
+    load(ContentCatalogs::enemies, report, [&] {
+        const EnemiesFactory enemies;
+        enemies.foreachInEnemiesData([&](int, const enemyInfoStruct& record) {
+            if (!enemies.createEnemyWithName(record.name)) {
+                report.add(ContentCatalogs::enemies, "no enemy class plays \"" + record.name + "\"");
+            }
+        });
+    });
     load(ContentCatalogs::levelMap, report, [] { MapLevels map; });
     load(ContentCatalogs::hints, report, [] { HintFactory hints; });
     // The texts live in a process-wide singleton; its own reader checks the file here.
