@@ -21,7 +21,8 @@ class Scene;
 //   3. ActionManager::main().update(dt): every running action;
 //   4. the scene transition advances, and a requested scene change takes place;
 //   5. nodes removed during the frame are freed.
-// While frames are stopped (the application is in the background) runFrame does nothing.
+// While frames are stopped (the application is in the background) runFrame does nothing. The stage
+// drives Scheduler::main() itself: no FrameDriver runs on it as well.
 class Stage {
 public:
     static Stage& shared();
@@ -40,7 +41,8 @@ public:
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds);
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const { return transition_.active; }
-    // Ends every scene (shutdown, tests); removed nodes are freed.
+    // Ends every scene (shutdown, tests); removed nodes are freed. The platform calls it before the
+    // game's singletons go, so that no scene outlives what it uses.
     void end();
 
     // --- window and design area -------------------------------------------------------------------

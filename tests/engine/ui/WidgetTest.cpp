@@ -95,6 +95,56 @@ TEST_F(WidgetTest, AClickMayRemoveTheButtonsOwnParent) {
     runFrames(1);
 }
 
+TEST_F(WidgetTest, ButtonShowsThePictureOfItsState) {
+    auto drawn = [](const Button& button) {
+        DrawList list;
+        button.visit(list, {}, 1);
+        const DrawBatch& batch = list.batches().at(0);
+        return batch.texture + (batch.vertices[0].color.r < 255 ? " darkened" : "");
+    };
+    Button full("n.png", "p.png", "d.png");
+    Button plain("n.png");
+    for (Button* button : {&full, &plain}) {
+        button->setContentSize({100, 50});
+    }
+    EXPECT_EQ(drawn(full), "n.png");
+    full.setHighlighted(true);
+    EXPECT_EQ(drawn(full), "p.png");
+    full.setBright(false);
+    EXPECT_EQ(drawn(full), "d.png");
+    plain.setEnabled(false);
+    EXPECT_EQ(drawn(plain), "n.png darkened");
+
+    // Held down: pressed while the finger is on it.
+    int clicks = 0;
+    Button* held = addButton(scene(), {0, 0}, clicks);
+    held->setPictures("n.png", "p.png", "");
+    held->setContentSize({100, 50});
+    touch(TouchPhase::Began, {10, 10});
+    EXPECT_EQ(drawn(*held), "p.png");
+    touch(TouchPhase::Moved, {300, 300});
+    EXPECT_EQ(drawn(*held), "n.png");
+    touch(TouchPhase::Cancelled, {300, 300});
+}
+
+TEST_F(WidgetTest, ScrollViewClipsItsContent) {
+    auto scroll = std::make_unique<ScrollView>();
+    scroll->setContentSize({400, 200});
+    scroll->setPosition(100, 50);
+    scroll->addChild(std::make_unique<TextLabel>("inside"));
+    scene().addChild(std::move(scroll));
+    DrawList list;
+    stage.collectDrawList(list);
+    std::vector<DrawList::Command::Kind> kinds;
+    for (const auto& command : list.commands()) {
+        kinds.push_back(command.kind);
+    }
+    using K = DrawList::Command::Kind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::PushClip, K::Text, K::PopClip}));
+    EXPECT_EQ(list.clips().at(0).origin, (Vec2{100, 50}));
+    EXPECT_EQ(list.clips().at(0).size, (Size{400, 200}));
+}
+
 TEST_F(WidgetTest, LabelSizeFollowsItsText) {
     TextLabel label("1234", 20);
     const Size four = label.contentSize();
