@@ -101,11 +101,14 @@ TEST_F(StageTest, ReplacingWithoutFadeHappensInTheSameFrame) {
 }
 
 TEST_F(StageTest, FrameRunsTouchesThenSchedulerThenActions) {
+    stage.setFrameSize(1280, 720);
     stage.runWithScene(std::make_unique<Scene>());
     Scene& scene = *stage.runningScene();
     std::string order;
-    scene.addTouchListener({[&](const Touch&) {
+    Vec2 touchedAt;
+    scene.addTouchListener({[&](const Touch& touch) {
                                 order += "touch ";
+                                touchedAt = touch.location;
                                 return true;
                             },
                             {},
@@ -117,6 +120,9 @@ TEST_F(StageTest, FrameRunsTouchesThenSchedulerThenActions) {
     stage.queueWindowTouch(TouchPhase::Began, {10, 10});
     runFrames(1);
     EXPECT_EQ(order, "touch scheduler action ");
+    // Window pixels (top-left origin) became design points: 1280 × 720 shows the whole design area.
+    EXPECT_NEAR(touchedAt.x, 15, 1e-3f);
+    EXPECT_NEAR(touchedAt.y, 1065, 1e-3f);
 }
 
 TEST_F(StageTest, StoppedFramesRunNothing) {
