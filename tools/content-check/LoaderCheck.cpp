@@ -2,6 +2,7 @@
 
 #include "engine/base/AssetFiles.h"
 #include "game/core/JsonCatalog.h"
+#include "game/data/CharacterFactory.h"
 #include "game/data/EnemiesFactory.h"
 #include "game/data/HintFactory.h"
 #include "game/data/MapLevels.h"
@@ -52,6 +53,7 @@ void LoaderCheck::run(const std::filesystem::path& assetRoot, ContentReport& rep
             }
         });
     });
+    load(ContentCatalogs::characters, report, [] { CharacterFactory characters; });
     load(ContentCatalogs::levelMap, report, [] { MapLevels map; });
     load(ContentCatalogs::hints, report, [] { HintFactory hints; });
     // The texts live in a process-wide singleton; its own reader checks the file here.
