@@ -63,6 +63,26 @@ TEST_F(SceneHarnessTest, TapsControlsByNameAndReadsWhatTheyShow) {
     EXPECT_THROW(harness.percent("labelTitle"), HarnessError);
 }
 
+TEST_F(SceneHarnessTest, AButtonMayReplaceItsOwnSceneThroughAFade) {
+    harness.start(std::make_unique<SampleScene>());
+    int replacements = 0;
+    harness.findAs<Button>("btnClose").setBright(true);
+    harness.findAs<Button>("btnClose").setClickCallback([&] {
+        ++replacements;
+        auto next = std::make_unique<SampleScene>();
+        next->setName("next");
+        Stage::shared().replaceScene(std::move(next), 0.5f);
+    });
+    harness.tap("btnClose");
+    harness.stepFrames(1);
+    harness.tap("btnClose"); // touches are ignored while the fade runs
+    harness.stepSeconds(0.5f);
+    EXPECT_EQ(replacements, 1);
+    EXPECT_EQ(harness.scene().name(), "next");
+    EXPECT_FALSE(Stage::shared().isInTransition());
+    EXPECT_EQ(harness.text("labelTitle"), "Energy");
+}
+
 TEST_F(SceneHarnessTest, StepsWholeFramesOfASixtiethOfASecond) {
     SampleScene* scene = harness.start(std::make_unique<SampleScene>());
     harness.stepSeconds(0.5f);
