@@ -35,7 +35,7 @@ void CharacterArsus::initShot(engine::Vec2 point) {
 }
 
 void CharacterArsus::continueBurst(engine::Vec2 aim) {
-    if (burstCount == weapon.bulletsInShot) {
+    if (burstCount >= weapon.bulletsInShot) { // at least one shot, even for a weapon that names none
         engine::Scheduler::main().unschedule(BURST_KEY, this);
         burstCount = 0;
         onClearAnimation(1);

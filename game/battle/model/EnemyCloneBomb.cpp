@@ -10,13 +10,14 @@ std::vector<std::string> EnemyCloneBomb::animationNames() {
 
 void EnemyCloneBomb::setMovingFlag(bool value) {
     moving = value;
-    if (!value) {
+    if (!value && !bombThrown) { // it carries one bomb, however often the wall reports it stopped
         initBomb();
         canAct = false;
     }
 }
 
 void EnemyCloneBomb::initBomb() {
+    bombThrown = true;
     onClearAnimation(0);
     const engine::Vec2 from = position;
     // An arc from the clone down to the heroes' line.

@@ -20,5 +20,6 @@ public:
     void initBomb();
     void startSimpleAttack();
 
+    bool bombThrown = false;
     bool switched = false; // the bomb is thrown and its animation has ended
 };

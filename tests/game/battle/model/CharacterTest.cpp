@@ -141,6 +141,15 @@ TEST_F(CharacterTest, ArsusFiresAFiveShotBurstForOneBullet) {
     EXPECT_EQ(heard.count("shots 1 gun Pulemet_atack"), 5);
 }
 
+TEST_F(CharacterTest, ArsusBurstEndsAfterOneShotForAWeaponThatNamesNone) {
+    auto arsus = make<CharacterArsus>(heroRecord("character-1", 10, 2, 0));
+    HeroRecorder heard(*arsus);
+    arsus->initShot({500, 300});
+    stepSeconds(1);
+    EXPECT_EQ(heard.volleys.size(), 1u);
+    EXPECT_EQ(heard.count("clear 1"), 1);
+}
+
 TEST_F(CharacterTest, AnOverkillReportsANegativePercentageAndOneDeath) {
     struct Case {
         const char* name;

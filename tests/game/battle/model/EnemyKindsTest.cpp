@@ -147,6 +147,8 @@ TEST(EnemyKindsTest, BombCloneThrowsWhereItStopsThenTurnsToItsPistol) {
     EXPECT_EQ(heard.lastShots[2], engine::Vec2(200, 370));
     EXPECT_EQ(heard.lastShots[3].x, 50);
     EXPECT_EQ(clone->getDamage(), 28); // while the throw animation runs
+    clone->setMovingFlag(false);       // the wall reports it stopped as well
+    EXPECT_EQ(heard.count("shots 4 bomb throw"), 1);
 
     clone->endAttack();
     EXPECT_EQ(clone->getDamage(), 5);
