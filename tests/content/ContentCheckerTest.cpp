@@ -6,6 +6,7 @@
 #include "tools/content-check/ContentCatalogs.h"
 #include "tools/content-check/LocalizationCheck.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,7 +215,9 @@ TEST(AssetPresence, ReportsEveryMissingSkeletonSoundAndPicture) {
     EXPECT_TRUE(mentions(report, "\"Sounds/shot_waterball.mp3\", which is missing"));
     EXPECT_TRUE(mentions(report, "\"Sounds/character-4_death.mp3\", which is missing"));
     EXPECT_TRUE(mentions(report, "\"Interface/Popups/Training/character-2-sa.png\", which is missing"));
-    EXPECT_TRUE(report.skipped().empty());
+    for (const auto& note : report.skipped()) {
+        EXPECT_EQ(note.find("layout titles"), 0u) << note;
+    }
 }
 
 class ShippedAssets : public testing::Test {
@@ -246,4 +249,53 @@ TEST_F(ShippedAssets, EveryShopAndHeroPictureExists) {
     }
     AssetPresenceCheck().checkPictures(catalogs, report);
     EXPECT_TRUE(report.passed()) << report.text();
+}
+
+TEST(ContentChecker, ButtonTitleWithoutTextFails) {
+    const ContentFixture fixture;
+    std::filesystem::create_directories(fixture.root() / "Popups");
+    fixture.write("Popups/PausePopup.csb", R"({"root": {"kind": "node", "name": "PausePopup", "children": [
+        {"kind": "button", "name": "btnMenu", "title": "btn-menu"},
+        {"kind": "node", "children": [{"kind": "button", "name": "btnQuit", "title": "btn-quit"}]}]}})");
+    const ContentReport report = check(fixture.root());
+    EXPECT_TRUE(mentions(report, "Popups/PausePopup.csb: button \"btnQuit\" has the title \"btn-quit\""))
+        << report.text();
+    EXPECT_FALSE(mentions(report, "btnMenu"));
+}
+
+namespace {
+
+// The keys of the literal lookups `trans("key", …)` in a source text.
+std::vector<std::string> lookedUpKeys(const std::string& source) {
+    std::vector<std::string> keys;
+    for (std::size_t at = source.find("trans("); at != std::string::npos;
+         at = source.find("trans(", at + 1)) {
+        const std::size_t open = source.find_first_not_of(" \n\t", at + 6);
+        if (open == std::string::npos || source[open] != '"') {
+            continue;
+        }
+        const std::size_t close = source.find('"', open + 1);
+        keys.push_back(source.substr(open + 1, close - open - 1));
+    }
+    return keys;
+}
+
+} // namespace
+
+// Every key the game's code looks up by a literal must be in the shared list, so the texts get it.
+TEST(ContentChecker, EveryKeyTheCodeLooksUpIsListed) {
+    const auto listed = LocalizationCheck::readKeyList(ContentChecker::sharedKeyList());
+    const std::set<std::string> keys(listed.begin(), listed.end());
+    const auto game = std::filesystem::path(OSTREVAN_SOURCE_DIR) / "game";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
+        const auto extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".h") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const auto& key : lookedUpKeys(source)) {
+            EXPECT_EQ(keys.count(key), 1u) << entry.path() << " looks up \"" << key << "\"";
+        }
+    }
 }

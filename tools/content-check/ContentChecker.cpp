@@ -3,6 +3,7 @@
 #include "tools/content-check/AssetPresenceCheck.h"
 #include "tools/content-check/ContentCatalogs.h"
 #include "tools/content-check/HintCheck.h"
+#include "tools/content-check/LayoutTitleCheck.h"
 #include "tools/content-check/LevelMapCheck.h"
 #include "tools/content-check/LoaderCheck.h"
 #include "tools/content-check/LocalizationCheck.h"
@@ -23,5 +24,6 @@ ContentReport ContentChecker::run() const {
     LocalizationCheck(codeKeys_).run(catalogs, report);
     HintCheck().run(catalogs, report);
     AssetPresenceCheck().run(catalogs, report);
+    LayoutTitleCheck().run(catalogs, report);
     return report;
 }
