@@ -3,6 +3,7 @@
 #include "engine/scene/DrawList.h"
 #include "engine/skeleton/SkeletonData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -14,8 +15,17 @@ AffineTransform localTransform(const Bone& bone) {
     return {c * bone.scaleX, s * bone.scaleX, -s * bone.scaleY, c * bone.scaleY, bone.x, bone.y};
 }
 
-std::uint8_t multiply(std::uint8_t a, std::uint8_t b, float factor = 1) {
-    return static_cast<std::uint8_t>(std::lround(a * b / 255.0f * factor));
+// Both in [0, 255]; rounds to nearest.
+std::uint8_t multiply(int a, int b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+// Grows geometrically, as push_back would, but once per attachment instead of once per vertex.
+template <typename T> void reserveMore(std::vector<T>& items, std::size_t more) {
+    const std::size_t needed = items.size() + more;
+    if (items.capacity() < needed) {
+        items.reserve(std::max(needed, items.capacity() * 2));
+    }
 }
 
 } // namespace
@@ -76,12 +86,18 @@ void Skeleton::draw(DrawList& list, const AffineTransform& toWorld, float opacit
         const AttachmentMesh& mesh = *slot.attachment;
         const AffineTransform transform = toWorld * bones_[data_.slots()[i].bone].world;
         DrawBatch& batch = list.batch(mesh.texture, BlendMode::Alpha);
+        reserveMore(batch.vertices, mesh.positions.size());
+        reserveMore(batch.indices, mesh.indices.size());
         const int first = static_cast<int>(batch.vertices.size());
+        const int alpha = static_cast<int>(std::lround(slot.color.a * opacity));
+        const bool plain = slot.color.r == 255 && slot.color.g == 255 && slot.color.b == 255 && alpha == 255;
         for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
-            const Color4B c = mesh.colors[v];
-            const Color4B tinted{multiply(c.r, slot.color.r), multiply(c.g, slot.color.g),
-                                 multiply(c.b, slot.color.b), multiply(c.a, slot.color.a, opacity)};
-            batch.vertices.push_back({transform.apply(mesh.positions[v]), tinted, mesh.uvs[v]});
+            Color4B c = mesh.colors[v];
+            if (!plain) {
+                c = {multiply(c.r, slot.color.r), multiply(c.g, slot.color.g), multiply(c.b, slot.color.b),
+                     multiply(c.a, alpha)};
+            }
+            batch.vertices.push_back({transform.apply(mesh.positions[v]), c, mesh.uvs[v]});
         }
         for (int index : mesh.indices) {
             batch.indices.push_back(first + index);

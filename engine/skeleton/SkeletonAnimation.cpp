@@ -1,0 +1,33 @@
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace engine {
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonData& data) : skeleton_(data), state_(data) {
+    scheduleUpdate();
+}
+
+void SkeletonAnimation::setToSetupPose() {
+    skeleton_.setToSetupPose();
+    skeleton_.updateWorldTransform();
+}
+
+void SkeletonAnimation::setBonesToSetupPose() {
+    skeleton_.setBonesToSetupPose();
+    skeleton_.updateWorldTransform();
+}
+
+void SkeletonAnimation::setSlotsToSetupPose() {
+    skeleton_.setSlotsToSetupPose();
+}
+
+void SkeletonAnimation::update(float dt) {
+    state_.update(dt);
+    state_.apply(skeleton_);
+    skeleton_.updateWorldTransform();
+}
+
+void SkeletonAnimation::draw(DrawList& list, const AffineTransform& world, float displayedOpacity) const {
+    skeleton_.draw(list, world, displayedOpacity);
+}
+
+} // namespace engine
