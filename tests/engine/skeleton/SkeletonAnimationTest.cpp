@@ -1,11 +1,9 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
-#include "engine/base/AssetFiles.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/DrawList.h"
-#include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/skeleton/SkeletonJson.h"
+#include "tests/engine/skeleton/Figure.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +13,12 @@ namespace {
 
 class SkeletonAnimationTest : public ::testing::Test {
 protected:
-    SkeletonAnimationTest() {
-        AssetFiles files(OSTREVAN_TEST_FIXTURES);
-        std::string error;
-        atlas = Atlas::load(files, "Figure/skeleton.atlas", error);
-        data = SkeletonJson(atlas.get()).readFile(files, "Figure/skeleton.json");
-        node = std::make_unique<SkeletonAnimation>(*data);
-    }
+    SkeletonAnimationTest() : node(std::make_unique<SkeletonAnimation>(*figure.data)) {}
     float armAngle() const { return node->skeleton().bones()[data->findBone("arm")].angle; }
     static void frame() { Scheduler::main().update(1 / 60.0f); }
 
-    std::unique_ptr<Atlas> atlas;
-    std::unique_ptr<SkeletonData> data;
+    Figure figure;
+    const std::unique_ptr<SkeletonData>& data = figure.data;
     std::unique_ptr<SkeletonAnimation> node;
 };
 

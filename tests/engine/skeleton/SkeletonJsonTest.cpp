@@ -4,33 +4,16 @@
 #include "engine/base/Log.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "tests/engine/skeleton/Figure.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
-namespace {
-
-struct Loaded {
-    std::unique_ptr<Atlas> atlas;
-    std::unique_ptr<SkeletonData> data;
-};
-
-Loaded loadFigure(float scale) {
-    AssetFiles files(OSTREVAN_TEST_FIXTURES);
-    std::string error;
-    Loaded loaded;
-    loaded.atlas = Atlas::load(files, "Figure/skeleton.atlas", error);
-    SkeletonJson json(loaded.atlas.get());
-    json.setScale(scale);
-    loaded.data = json.readFile(files, "Figure/skeleton.json");
-    return loaded;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(SkeletonJson, ScaleAppliesToLengthsButNotToAnglesOrScaleFactors) {
-    const Loaded loaded = loadFigure(0.5f);
+    const Figure loaded(0.5f);
     ASSERT_TRUE(loaded.data);
     const SkeletonData& data = *loaded.data;
     EXPECT_EQ(data.scale(), 0.5f);
@@ -49,7 +32,7 @@ TEST(SkeletonJson, ScaleAppliesToLengthsButNotToAnglesOrScaleFactors) {
 }
 
 TEST(SkeletonJson, RegionAttachmentsTakeTheirPictureFromTheAtlasPage) {
-    const Loaded loaded = loadFigure(1);
+    const Figure loaded;
     ASSERT_TRUE(loaded.data);
     const AttachmentMesh* badge = loaded.data->findAttachment(loaded.data->findSlot("badge"), "badge");
     ASSERT_TRUE(badge);

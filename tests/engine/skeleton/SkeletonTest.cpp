@@ -1,11 +1,9 @@
 #include "engine/skeleton/Skeleton.h"
 
-#include "engine/base/AssetFiles.h"
 #include "engine/scene/DrawList.h"
 #include "engine/skeleton/AnimationState.h"
-#include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/skeleton/SkeletonJson.h"
+#include "tests/engine/skeleton/Figure.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +13,6 @@ namespace {
 
 class SkeletonTest : public ::testing::Test {
 protected:
-    SkeletonTest() {
-        AssetFiles files(OSTREVAN_TEST_FIXTURES);
-        std::string error;
-        atlas = Atlas::load(files, "Figure/skeleton.atlas", error);
-        data = SkeletonJson(atlas.get()).readFile(files, "Figure/skeleton.json");
-    }
-
     void play(const std::string& name, float seconds) {
         AnimationState state(*data);
         state.setAnimation(0, name, false);
@@ -39,8 +30,8 @@ protected:
         return static_cast<int>(list.batches()[0].indices.size() / 3);
     }
 
-    std::unique_ptr<Atlas> atlas;
-    std::unique_ptr<SkeletonData> data;
+    Figure figure;
+    const std::unique_ptr<SkeletonData>& data = figure.data;
     std::unique_ptr<Skeleton> pose;
 };
 

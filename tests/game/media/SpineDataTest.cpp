@@ -3,6 +3,7 @@
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
 #include "engine/scene/DrawList.h"
+#include "game/data/CharacterFactory.h"
 #include "game/data/EnemiesFactory.h"
 
 #include <fstream>
@@ -24,10 +25,15 @@ protected:
     SpineData& cache = *SpineData::getInstance();
 };
 
-// Every skeleton path and animation name the game asks for: the enemy classes' own name tables, and
-// the list the cast generator builds from (heroes, projectiles and effects).
+// Every skeleton path and animation name the game asks for: the hero and enemy classes' own name
+// tables, and the list the cast generator builds from (what the battle scenes play on heroes,
+// projectiles and effects).
 std::map<std::string, std::vector<std::string>> namesTheGameAsksFor() {
     std::map<std::string, std::vector<std::string>> wanted;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string hero = "character-" + std::to_string(n);
+        wanted["Interface/Characters/" + hero] = CharacterFactory::getAnimationNames(hero);
+    }
     for (const std::string& kind : EnemiesFactory::getKindNames()) {
         wanted["Interface/Enemies/" + kind] = EnemiesFactory::getAnimationNames(kind);
     }
@@ -96,6 +102,7 @@ TEST_F(SpineDataTest, ASkeletonThatCannotBeReadGivesANodeThatDrawsNothing) {
 TEST_F(SpineDataTest, EverySkeletonPathAndAnimationTheGameAsksForIsShipped) {
     const auto wanted = namesTheGameAsksFor();
     EXPECT_EQ(wanted.count("Interface/Enemies/boss-3"), 1u);
+    EXPECT_EQ(wanted.count("Interface/Characters/character-4"), 1u);
     for (const auto& [path, names] : wanted) {
         const engine::SkeletonData* data = cache.createSkeletonData(path + "/skeleton", 1);
         ASSERT_TRUE(data) << path;
