@@ -216,7 +216,7 @@ TEST(AssetPresence, ReportsEveryMissingSkeletonSoundAndPicture) {
     EXPECT_TRUE(mentions(report, "\"Sounds/character-4_death.mp3\", which is missing"));
     EXPECT_TRUE(mentions(report, "\"Interface/Popups/Training/character-2-sa.png\", which is missing"));
     for (const auto& note : report.skipped()) {
-        EXPECT_EQ(note.find("layout titles"), 0u) << note;
+        EXPECT_EQ(note.find("layouts"), 0u) << note;
     }
 }
 
@@ -251,16 +251,28 @@ TEST_F(ShippedAssets, EveryShopAndHeroPictureExists) {
     EXPECT_TRUE(report.passed()) << report.text();
 }
 
-TEST(ContentChecker, ButtonTitleWithoutTextFails) {
+TEST(ContentChecker, LayoutsMustMatchTheTextsTheMapAndTheHelpers) {
     const ContentFixture fixture;
     std::filesystem::create_directories(fixture.root() / "Popups");
+    std::filesystem::create_directories(fixture.root() / "Layers");
+    std::filesystem::create_directories(fixture.root() / "Scenes");
     fixture.write("Popups/PausePopup.csb", R"({"root": {"kind": "node", "name": "PausePopup", "children": [
         {"kind": "button", "name": "btnMenu", "title": "btn-menu"},
         {"kind": "node", "children": [{"kind": "button", "name": "btnQuit", "title": "btn-quit"}]}]}})");
+    fixture.write("Layers/MapLayer.csb", R"({"root": {"kind": "node", "children": [{"name": "level_1"}]}})");
+    fixture.write("Scenes/GameScene.csb", R"({"root": {"kind": "node"}})");
+    fixture.write("Popups/InfoCharacterPopup.csb", R"({"root": {"kind": "node"}})");
     const ContentReport report = check(fixture.root());
     EXPECT_TRUE(mentions(report, "Popups/PausePopup.csb: button \"btnQuit\" has the title \"btn-quit\""))
         << report.text();
     EXPECT_FALSE(mentions(report, "btnMenu"));
+    EXPECT_TRUE(mentions(report, "Layers/MapLayer.csb: has no node for level \"level_9_bonus\""));
+    EXPECT_FALSE(mentions(report, "no node for level \"level_1\""));
+    EXPECT_TRUE(mentions(
+        report,
+        "shopItems.json: needs \"Nodes/BlockageNodes/Blockage3Node.csb\" for \"Scenes/GameScene.csb\""));
+    EXPECT_TRUE(mentions(report, "characters.json: needs \"Nodes/SuperAttackNodes/ProgressSa4Node.csb\" for "
+                                 "\"Popups/InfoCharacterPopup.csb\""));
 }
 
 namespace {

@@ -3,7 +3,7 @@
 #include "tools/content-check/AssetPresenceCheck.h"
 #include "tools/content-check/ContentCatalogs.h"
 #include "tools/content-check/HintCheck.h"
-#include "tools/content-check/LayoutTitleCheck.h"
+#include "tools/content-check/LayoutCheck.h"
 #include "tools/content-check/LevelMapCheck.h"
 #include "tools/content-check/LoaderCheck.h"
 #include "tools/content-check/LocalizationCheck.h"
@@ -24,6 +24,6 @@ ContentReport ContentChecker::run() const {
     LocalizationCheck(codeKeys_).run(catalogs, report);
     HintCheck().run(catalogs, report);
     AssetPresenceCheck().run(catalogs, report);
-    LayoutTitleCheck().run(catalogs, report);
+    LayoutCheck().run(catalogs, report);
     return report;
 }
