@@ -67,7 +67,7 @@ LevelMapCheck::Level LevelMapCheck::read(const std::string& group, const RecordF
     }
     level.isBonus = fields.flag("isBonus");
     level.boss = fields.integer("boss");
-    fields.number("hardValue");
+    fields.number("hardValue"); // only its kind matters here: the battle model does not read it
     level.waves = readWaves(fields);
     for (const auto& hero : fields.array("characters")) {
         level.characters.push_back(hero.isInt() ? hero.asInt() : 0);
