@@ -4,6 +4,7 @@
 #include "engine/base/SettingsStore.h"
 #include "engine/base/WallClock.h"
 #include "game/DataDirectory.h"
+#include "game/DesktopLaunch.h"
 #include "game/LaunchOptions.h"
 #include "game/services/LocalNotification.h"
 
@@ -55,5 +56,5 @@ int main(int argc, char** argv) {
     if (options.pendingNotifications) {
         return listPendingNotifications();
     }
-    return 0;
+    return DesktopLaunch(options).run();
 }

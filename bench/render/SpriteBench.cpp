@@ -1,11 +1,15 @@
-// 5,000 textured 40 × 40 sprites a frame on the offscreen (software) target: our path against the
-// same quads sent straight to SDL_RenderGeometry. The software rasteriser dominates both, so the
-// ratio, not the absolute time, is the figure to watch.
+// 5,000 textured 40 × 40 sprites a frame on the offscreen (software) target: the scene graph and
+// renderer against the same quads sent straight to SDL_RenderGeometry. The software rasteriser dominates
+// both, so the ratio, not the absolute time, is the figure to watch.
 #include "engine/base/AssetFiles.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/PictureSize.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -47,30 +51,38 @@ BenchScene& scene() {
     return instance;
 }
 
-void BM_DrawListThroughRenderer(benchmark::State& state) {
+// The game's path: sprite nodes in a running scene, a frame of the stage, the draw walk, the renderer.
+void BM_SceneGraphSprites(benchmark::State& state) {
     BenchScene& s = scene();
+    engine::AssetFiles::setSharedRoot(s.assets.root());
+    engine::PictureSize::clearCache();
+    engine::Stage stage;
+    stage.setFrameSize(1920, 1080);
+    auto root = std::make_unique<engine::Scene>();
+    for (int i = 0; i < kSprites; ++i) {
+        auto sprite = std::make_unique<engine::Sprite>("sprite.png");
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(BenchScene::place(i));
+        root->addChild(std::move(sprite));
+    }
+    stage.runWithScene(std::move(root));
     engine::DrawList list;
     for (auto _ : state) {
+        stage.runFrame(1.0f / 60.0f);
         list.clear();
-        for (int i = 0; i < kSprites; ++i) {
-            engine::DrawBatch& batch = list.batch("sprite.png", engine::BlendMode::Alpha);
-            const engine::Vec2 p = BenchScene::place(i);
-            const int first = static_cast<int>(batch.vertices.size());
-            const engine::Color4B white;
-            batch.vertices.push_back({p, white, {0, 1}});
-            batch.vertices.push_back({{p.x + kSpriteSize, p.y}, white, {1, 1}});
-            batch.vertices.push_back({{p.x + kSpriteSize, p.y + kSpriteSize}, white, {1, 0}});
-            batch.vertices.push_back({{p.x, p.y + kSpriteSize}, white, {0, 0}});
-            for (int corner : {0, 1, 2, 0, 2, 3}) {
-                batch.indices.push_back(first + corner);
-            }
-        }
+        stage.collectDrawList(list);
         s.renderer.clear({0, 0, 0, 255});
         s.renderer.draw(list);
         s.renderer.present();
     }
+    std::size_t indices = 0;
+    for (const engine::DrawBatch& batch : list.batches()) {
+        indices += batch.indices.size();
+    }
+    state.counters["quads"] = static_cast<double>(indices / 6); // proves the sprites were all drawn
+    stage.end();
 }
-BENCHMARK(BM_DrawListThroughRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneGraphSprites)->Unit(benchmark::kMillisecond);
 
 void BM_RawRenderGeometry(benchmark::State& state) {
     BenchScene& s = scene();

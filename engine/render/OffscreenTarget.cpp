@@ -1,5 +1,7 @@
 #include "engine/render/OffscreenTarget.h"
 
+#include "engine/render/SurfacePixel.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -16,15 +18,7 @@ OffscreenTarget::OffscreenTarget(int width, int height)
 }
 
 Color4B OffscreenTarget::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
-        return {0, 0, 0, 0};
-    }
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    Uint32 value = 0;
-    SDL_memcpy(&value, row + x * 4, sizeof value);
-    Color4B color;
-    SDL_GetRGBA(value, surface_->format, &color.r, &color.g, &color.b, &color.a);
-    return color;
+    return surfacePixel(*surface_, x, y);
 }
 
 } // namespace engine

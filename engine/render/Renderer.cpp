@@ -42,11 +42,18 @@ void nudgeQuarterTurnedTriangles(std::vector<SDL_Vertex>& vertices, const int* i
 } // namespace
 
 Renderer::Renderer(SDL_Renderer& target, const AssetFiles& assets)
-    : target_(target), textures_(target, assets), texts_(target, assets),
-      viewport_(DesignViewport::kDesignSize, static_cast<int>(DesignViewport::kDesignSize.width),
-                static_cast<int>(DesignViewport::kDesignSize.height)) {
+    : target_(target), textures_(target, assets), texts_(target, assets) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&target, &width, &height);
+    resolution_.setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    setResolution(resolution_);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(&target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Renderer::setResolution(const DesignResolution& resolution) {
+    resolution_ = resolution;
+    designToPixels_ = resolution.designToWindowTransform();
 }
 
 void Renderer::clear(Color4B color) {
@@ -134,8 +141,8 @@ void Renderer::submit(SDL_Texture* texture, const int* indices, int count) {
 }
 
 void Renderer::pushClip(const Rect& worldRect) {
-    const Vec2 a = viewport_.toPixels(worldRect.origin);
-    const Vec2 b = viewport_.toPixels({worldRect.maxX(), worldRect.maxY()});
+    const Vec2 a = designToPixels_.apply(worldRect.origin);
+    const Vec2 b = designToPixels_.apply({worldRect.maxX(), worldRect.maxY()});
     const int left = static_cast<int>(std::floor(std::min(a.x, b.x)));
     const int top = static_cast<int>(std::floor(std::min(a.y, b.y)));
     const int right = static_cast<int>(std::ceil(std::max(a.x, b.x)));
@@ -162,7 +169,7 @@ void Renderer::applyClip() {
 }
 
 SDL_Vertex Renderer::toSdl(Vec2 world, Color4B color, Vec2 uv) const {
-    const Vec2 pixel = viewport_.toPixels(world);
+    const Vec2 pixel = designToPixels_.apply(world);
     return {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/DesignViewport.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/DesignResolution.h"
 
 #include <SDL.h>
 #include <vector>
@@ -22,8 +22,8 @@ public:
     Renderer(SDL_Renderer& target, const AssetFiles& assets);
 
     // Where the design area lands on the target; follows the window size.
-    void setViewport(const DesignViewport& viewport) { viewport_ = viewport; }
-    const DesignViewport& viewport() const { return viewport_; }
+    void setResolution(const DesignResolution& resolution);
+    const DesignResolution& resolution() const { return resolution_; }
 
     // Fills the whole target, outside the clip rectangles.
     void clear(Color4B color);
@@ -49,7 +49,8 @@ private:
     bool software_ = false;
     TextureCache textures_;
     TextCache texts_;
-    DesignViewport viewport_;
+    DesignResolution resolution_;
+    AffineTransform designToPixels_;
     std::vector<SDL_Rect> clips_;      // pixel rectangles, each inside the one below it
     std::vector<SDL_Vertex> vertices_; // the batch being drawn, reused between batches
 };

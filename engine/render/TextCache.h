@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/SdlHandles.h"
 
 #include <cstdint>
@@ -13,8 +14,8 @@ namespace engine {
 class AssetFiles;
 
 // Text rasterised with SDL_ttf, in white so that one texture serves every colour (the renderer
-// tints it through the vertex colours). Fonts are opened once per file and size; a line of text is
-// rasterised once per font and size and dropped when no frame has drawn it for a while.
+// tints it through the vertex colours). A text is rasterised once per font and size and dropped when
+// no frame has drawn it for a while.
 class TextCache {
 public:
     struct Line {
@@ -27,7 +28,9 @@ public:
     // The rasterised text; an empty texture when the text is empty or the font is missing.
     Line text(const std::string& utf8, const std::string& font, float fontSize);
     // The size the text takes, without rasterising it. Lines are separated by '\n'.
-    Size measure(const std::string& utf8, const std::string& font, float fontSize);
+    Size measure(const std::string& utf8, const std::string& font, float fontSize) {
+        return fonts_.measure(utf8, font, fontSize);
+    }
 
     // Marks the end of a frame: texts unused for `kFramesKept` frames are dropped.
     void endFrame();
@@ -36,7 +39,6 @@ public:
     static constexpr std::int64_t kFramesKept = 300;
 
 private:
-    using FontKey = std::pair<std::string, int>;
     using TextKey = std::tuple<std::string, std::string, int>;
     struct Entry {
         TexturePtr texture;
@@ -44,11 +46,8 @@ private:
         std::int64_t lastUsedFrame = 0;
     };
 
-    TTF_Font* font(const std::string& path, int pointSize);
-
     SDL_Renderer& renderer_;
-    const AssetFiles& assets_;
-    std::map<FontKey, FontPtr> fonts_; // empty pointer: the font is missing
+    FontCache fonts_;
     std::map<TextKey, Entry> texts_;
     std::int64_t frame_ = 0;
 };

@@ -30,11 +30,11 @@ std::string describe(Color4B c) {
            std::to_string(c.a) + ")";
 }
 
-// Draws at half the design size, so every check also goes through the design-to-pixel mapping.
+// Draws at half the design size (the renderer takes its target's size), so every check also goes
+// through the design-to-pixel mapping.
 class RendererTest : public ::testing::Test {
 protected:
     RendererTest() : libraries_(true), target_(960, 540), renderer_(target_.renderer(), assets_.files()) {
-        renderer_.setViewport(DesignViewport(DesignViewport::kDesignSize, 960, 540));
         assets_.writeSplitPicture("Pictures/split.png", 64, 32, kRed, kBlue);
         assets_.writeSplitPicture("Pictures/white.png", 8, 8, kWhite, kWhite);
     }
@@ -46,7 +46,7 @@ protected:
 
     // The colour at a design point.
     Color4B at(Vec2 design) const {
-        const Vec2 pixel = renderer_.viewport().toPixels(design);
+        const Vec2 pixel = renderer_.resolution().designToWindow(design);
         return target_.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
@@ -188,9 +188,7 @@ TEST_F(RendererTest, SampleFrameRoundTripsThroughPng) {
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(reloaded->w, 960);
     EXPECT_EQ(reloaded->h, 540);
-    Color4B green;
-    SDL_GetRGBA(static_cast<Uint32*>(reloaded->pixels)[500 * reloaded->pitch / 4 + 10], reloaded->format,
-                &green.r, &green.g, &green.b, &green.a);
+    const Color4B green = surfacePixel(*reloaded, 10, 500);
     EXPECT_TRUE(near(green, {40, 120, 60, 255})) << describe(green);
 }
 

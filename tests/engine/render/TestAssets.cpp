@@ -52,15 +52,7 @@ void TestAssets::writeSplitPicture(const std::string& path, int width, int heigh
 
 void addQuad(engine::DrawList& list, const std::string& texture, const engine::AffineTransform& transform,
              engine::Color4B color, engine::BlendMode blend) {
-    engine::DrawBatch& batch = list.batch(texture, blend);
-    const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.push_back({transform.apply({0, 0}), color, {0, 1}});
-    batch.vertices.push_back({transform.apply({1, 0}), color, {1, 1}});
-    batch.vertices.push_back({transform.apply({1, 1}), color, {1, 0}});
-    batch.vertices.push_back({transform.apply({0, 1}), color, {0, 0}});
-    for (int corner : {0, 1, 2, 0, 2, 3}) {
-        batch.indices.push_back(first + corner);
-    }
+    list.addQuad(texture, blend, transform, {0, 0, 1, 1}, {0, 0, 1, 1}, color);
 }
 
 engine::AffineTransform placeRect(const engine::Rect& rect, bool mirrored, float degrees) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/SurfacePixel.h"
 #include "engine/scene/DrawList.h"
 
 #include <filesystem>
@@ -30,8 +31,7 @@ private:
     engine::AssetFiles files_;
 };
 
-// Appends the unit square (0, 0)–(1, 1), placed by `transform`, as two triangles; uv (0, 0) at the
-// top left of the picture, which is the square's corner (0, 1).
+// Appends the whole picture on the unit square (0, 0)–(1, 1), placed by `transform`.
 void addQuad(engine::DrawList& list, const std::string& texture, const engine::AffineTransform& transform,
              engine::Color4B color, engine::BlendMode blend = engine::BlendMode::Alpha);
 

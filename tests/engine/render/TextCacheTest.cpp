@@ -1,5 +1,6 @@
 #include "engine/render/TextCache.h"
 
+#include "engine/render/FontTextMetrics.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
 #include "tests/engine/render/TestAssets.h"
@@ -21,8 +22,9 @@ protected:
 };
 
 TEST_F(TextCacheTest, MeasuredSizeIsTheRasterisedSize) {
+    const FontTextMetrics metrics(assets_.files()); // what the scene graph's labels are sized by
     for (const std::string text : {"Shop", "Магазин", "Level 12\nWave 3", "ё"}) {
-        const Size measured = texts_.measure(text, TestAssets::kFont, 30);
+        const Size measured = metrics.measure(text, TestAssets::kFont, 30);
         const TextCache::Line line = texts_.text(text, TestAssets::kFont, 30);
         ASSERT_NE(line.texture, nullptr) << text;
         EXPECT_EQ(measured, line.size) << text;

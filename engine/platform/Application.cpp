@@ -1,0 +1,214 @@
+#include "engine/platform/Application.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlAudioEngine.h"
+#include "engine/base/AssetFiles.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/render/FontTextMetrics.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Stage.h"
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr float kFrameInterval = 1.0f / 60.0f;
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+} // namespace
+
+Application::Application(ApplicationOptions options, Stage& stage)
+    : options_(std::move(options)), stage_(stage), libraries_(options_.headless) {
+    if (!options_.screenshot.empty() && !options_.frames) {
+        options_.frames = 1;
+    }
+    if (options_.headless) {
+        offscreen_ = std::make_unique<OffscreenTarget>(options_.windowWidth, options_.windowHeight);
+        renderer_ = std::make_unique<Renderer>(offscreen_->renderer(), AssetFiles::shared());
+    } else {
+        openWindow();
+        renderer_ = std::make_unique<Renderer>(*windowRenderer_, AssetFiles::shared());
+        startAudio();
+    }
+    TextMetrics::install(std::make_shared<FontTextMetrics>(AssetFiles::shared()));
+    followFrameSize();
+}
+
+Application::~Application() {
+    stage_.end();
+    // Fonts and sounds go before the libraries that hold them stop.
+    TextMetrics::install(nullptr);
+    AudioEngine::install(nullptr);
+}
+
+void Application::openWindow() {
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.windowWidth, options_.windowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
+        throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    }
+    windowRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!windowRenderer_) {
+        Log::info(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        windowRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!windowRenderer_) {
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+}
+
+void Application::startAudio() {
+    try {
+        AudioEngine::install(std::make_unique<SdlAudioEngine>(AssetFiles::shared()));
+    } catch (const std::runtime_error& error) {
+        Log::info(std::string(error.what()) + "; the game runs silent");
+    }
+}
+
+int Application::run(const std::function<void()>& launch) {
+    if (launch) {
+        launch();
+    }
+    FramePacer pacer(kFrameInterval);
+    const bool paced = !(options_.headless && options_.fast);
+    while (!quitting_) {
+        handleEvents();
+        if (quitting_) {
+            break;
+        }
+        if (inBackground_) {
+            SDL_WaitEventTimeout(nullptr, 100); // nothing to draw until the window comes back
+            continue;
+        }
+        const float measured = pacer.measure();
+        runFrame(options_.headless ? kFrameInterval : measured);
+        if (isLastFrame()) {
+            break;
+        }
+        if (paced) {
+            pacer.waitForNextFrame();
+        }
+    }
+    return exitStatus_;
+}
+
+void Application::runFrame(float dt) {
+    followFrameSize();
+    renderer_->textures().finishAsyncLoads();
+    stage_.runFrame(dt);
+    ++frameCount_;
+    drawList_.clear();
+    stage_.collectDrawList(drawList_);
+    renderer_->clear(kBlack);
+    renderer_->draw(drawList_);
+    if (isLastFrame() && !options_.screenshot.empty() &&
+        !saveScreenshot(renderer_->target(), options_.screenshot)) {
+        exitStatus_ = 1;
+    }
+    renderer_->present();
+}
+
+bool Application::isLastFrame() const {
+    return options_.frames && frameCount_ >= *options_.frames;
+}
+
+void Application::followFrameSize() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_->target(), &width, &height);
+    const Size pixels(static_cast<float>(width), static_cast<float>(height));
+    if (pixels != stage_.resolution().frameSize()) {
+        stage_.setFrameSize(pixels.width, pixels.height);
+        renderer_->setResolution(stage_.resolution());
+    }
+}
+
+void Application::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            quitting_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_ESCAPE && onBack_) {
+                onBack_();
+            } else if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {
+                toggleFullScreen();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            handleMouse(event);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Application::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        enterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        enterForeground();
+        break;
+    default:
+        break;
+    }
+}
+
+void Application::handleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) == 0
+                                      : event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
+    const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+    // Mouse positions are in window points; the stage works in drawn pixels (they differ on HiDPI).
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+    const Size frame = stage_.resolution().frameSize();
+    const Vec2 pixel{x * frame.width / static_cast<float>(windowWidth),
+                     y * frame.height / static_cast<float>(windowHeight)};
+    const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began
+                             : event.type == SDL_MOUSEBUTTONUP ? TouchPhase::Ended
+                                                               : TouchPhase::Moved;
+    stage_.queueWindowTouch(phase, pixel);
+}
+
+void Application::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Application::enterBackground() {
+    if (inBackground_) {
+        return;
+    }
+    inBackground_ = true;
+    stage_.stopFrames();
+    AudioEngine::shared().pauseAll();
+}
+
+void Application::enterForeground() {
+    if (!inBackground_) {
+        return;
+    }
+    inBackground_ = false;
+    stage_.startFrames();
+    AudioEngine::shared().resumeAll();
+}
+
+} // namespace engine

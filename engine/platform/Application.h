@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/platform/ApplicationOptions.h"
+#include "engine/render/MediaLibraries.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/scene/DrawList.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Stage;
+
+// The desktop shell: a window (or, headless, an offscreen frame) with the design area drawn on it,
+// frames at 1/60 s, the sound device, and input:
+// - minimising or hiding the window sends the game to the background (frames stop, audio pauses);
+//   restoring it brings it back;
+// - the left mouse button is the finger, Esc the phone's back button, F11 toggles full screen.
+// Headless, frames are a fixed 1/60 s, paced to real time unless `fast`.
+class Application {
+public:
+    Application(ApplicationOptions options, Stage& stage);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Calls `launch` (which runs the first scene), then runs frames until the window is closed or
+    // the frame count is reached. Returns the process's exit status.
+    int run(const std::function<void()>& launch);
+    void quit() { quitting_ = true; }
+
+    // Called when Esc is pressed; nothing happens without one.
+    void setBackHandler(std::function<void()> handler) { onBack_ = std::move(handler); }
+
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return inBackground_; }
+
+    std::int64_t frameCount() const { return frameCount_; }
+    Renderer& renderer() { return *renderer_; }
+    // Empty when headless.
+    SDL_Window* window() const { return window_.get(); }
+
+private:
+    void openWindow();
+    void startAudio();
+    void handleEvents();
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleMouse(const SDL_Event& event);
+    void toggleFullScreen();
+    void followFrameSize();
+    // One frame: async pictures, the stage, drawing; the screenshot on the last one.
+    void runFrame(float dt);
+    bool isLastFrame() const;
+
+    ApplicationOptions options_;
+    Stage& stage_;
+    MediaLibraries libraries_;
+    WindowPtr window_;
+    RendererPtr windowRenderer_;
+    std::unique_ptr<OffscreenTarget> offscreen_;
+    std::unique_ptr<Renderer> renderer_;
+    std::function<void()> onBack_;
+    DrawList drawList_;
+    std::int64_t frameCount_ = 0;
+    bool inBackground_ = false;
+    bool quitting_ = false;
+    int exitStatus_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// How the desktop shell runs: a window, or headless with no window and no sound device.
+struct ApplicationOptions {
+    std::string title = "Ostrevan";
+    int windowWidth = 1280; // pixels; headless, the size of the offscreen frame
+    int windowHeight = 720;
+    bool headless = false;
+    bool fast = false;                // headless: frames as fast as the machine allows
+    std::optional<int> frames;        // stop after this many frames
+    std::filesystem::path screenshot; // PNG of the last frame; alone, after one frame
+};
+
+} // namespace engine

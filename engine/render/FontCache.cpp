@@ -1,0 +1,47 @@
+#include "engine/render/FontCache.h"
+
+#include "engine/base/AssetFiles.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace engine {
+
+TTF_Font* FontCache::font(const std::string& path, float fontSize) {
+    const int pointSize = std::max(1, static_cast<int>(std::lround(fontSize)));
+    const auto key = std::make_pair(path, pointSize);
+    const auto known = fonts_.find(key);
+    if (known != fonts_.end()) {
+        return known->second.get();
+    }
+    const auto file = assets_.resolve(path);
+    FontPtr opened(file ? TTF_OpenFont(file->c_str(), pointSize) : nullptr);
+    if (!opened) {
+        Log::warningOnce("font:" + path, "missing font \"" + path + "\"");
+    }
+    return (fonts_[key] = std::move(opened)).get();
+}
+
+Size FontCache::measure(const std::string& utf8, const std::string& path, float fontSize) {
+    TTF_Font* ttf = font(path, fontSize);
+    if (!ttf || utf8.empty()) {
+        return {};
+    }
+    std::istringstream lines(utf8);
+    std::string line;
+    int widest = 0, count = 0;
+    while (std::getline(lines, line)) {
+        int width = 0, height = 0;
+        if (!line.empty() && TTF_SizeUTF8(ttf, line.c_str(), &width, &height) == 0) {
+            widest = std::max(widest, width);
+        }
+        ++count;
+    }
+    // Full line skips between the lines, one font height for the last.
+    return Size(static_cast<float>(widest),
+                static_cast<float>((count - 1) * TTF_FontLineSkip(ttf) + TTF_FontHeight(ttf)));
+}
+
+} // namespace engine
