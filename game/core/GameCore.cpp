@@ -15,7 +15,7 @@ GameCore::GameCore()
     : stash(std::make_shared<Stash>()), store(std::make_shared<Store>(*stash)),
       enemiesFactory(std::make_shared<EnemiesFactory>()),
       characterFactory(std::make_shared<CharacterFactory>()), playerStats(std::make_shared<PlayerStats>()),
-      hintFactory(std::make_shared<HintFactory>()) {}
+      levelManager(std::make_shared<LevelManager>()), hintFactory(std::make_shared<HintFactory>()) {}
 
 void GameCore::update(float dt) {
     TimerManager::getInstance()->update(dt);

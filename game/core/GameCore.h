@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/battle/model/LevelManager.h"
 #include "game/data/CharacterFactory.h"
 #include "game/data/EnemiesFactory.h"
 #include "game/data/HintFactory.h"
@@ -32,6 +33,7 @@ public:
     std::shared_ptr<EnemiesFactory> enemiesFactory;
     std::shared_ptr<CharacterFactory> characterFactory;
     std::shared_ptr<PlayerStats> playerStats;
+    std::shared_ptr<LevelManager> levelManager;
     std::shared_ptr<HintFactory> hintFactory;
 
     // Written by the main menu when it is built; 0 until then.

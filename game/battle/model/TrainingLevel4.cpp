@@ -1,0 +1,5 @@
+#include "game/battle/model/TrainingLevel4.h"
+
+void TrainingLevel4::run() {
+    introduceHero("character-3");
+}

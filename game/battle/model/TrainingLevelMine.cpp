@@ -1,0 +1,101 @@
+#include "game/battle/model/TrainingLevelMine.h"
+
+#include "game/battle/model/Enemy.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float MINE_BEFORE_EDGE = 150; // where the lesson's mine lies, inside the right edge
+constexpr float STOP_BEFORE_EDGE = 200; // where the clones stop before it
+constexpr int MINE_COUNT = 3;
+constexpr int CLONES = 3;
+constexpr float CLONE_START_MARGIN = 100; // beyond the right edge
+constexpr float CLONE_SPACING = 100;
+constexpr int MINE_DAMAGE = 160;
+
+} // namespace
+
+std::string TrainingLevelMine::getLvlType() {
+    return "training_mine";
+}
+
+void TrainingLevelMine::run() {
+    initTrainingLevel();
+}
+
+void TrainingLevelMine::initTrainingLevel() {
+    announceCharacters();
+    announceUnlockedWeapon();
+    initMine();
+    initEnemiesForMine();
+}
+
+void TrainingLevelMine::initMine() {
+    const engine::Vec2 place(std::trunc(battlefieldSize.width - MINE_BEFORE_EDGE),
+                             std::trunc(battlefieldSize.height * 0.5f));
+    onInitBlockage(place, "mine", MINE_COUNT);
+}
+
+void TrainingLevelMine::initEnemiesForMine() {
+    for (int i = 0; i < CLONES; ++i) {
+        const engine::Vec2 start(battlefieldSize.width + CLONE_START_MARGIN,
+                                 battlefieldSize.height * 0.5f + 50 - CLONE_SPACING * static_cast<float>(i));
+        const auto clone = initEnemy("enemy-8", start);
+        if (!clone) {
+            continue;
+        }
+        const bool pointsAtMine = i == 0;
+        watchPosition(this, *clone, [pointsAtMine](TrainingLevelMine& level, Enemy& enemy) {
+            if (!level.mineActivated && enemy.position.x <= level.battlefieldSize.width - STOP_BEFORE_EDGE) {
+                if (pointsAtMine) {
+                    level.onArrowByMine();
+                }
+                enemy.setPause(true);
+            }
+        });
+    }
+    inputLocked = true;
+}
+
+std::shared_ptr<Enemy> TrainingLevelMine::initEnemy(const std::string& kind, engine::Vec2 position) {
+    const auto enemy = createEnemy(kind);
+    if (enemy) {
+        addEnemyAt(enemy, position);
+    }
+    return enemy;
+}
+
+void TrainingLevelMine::beginTouchEvent(engine::Vec2 point) {
+    if (!inputLocked) {
+        Level::beginTouchEvent(point);
+    }
+}
+
+void TrainingLevelMine::useSuperAttack(const std::string& name) {
+    if (!inputLocked) {
+        Level::useSuperAttack(name);
+    }
+}
+
+void TrainingLevelMine::onActivateMine() {
+    if (mineActivated) {
+        return;
+    }
+    setPauseAll(false);
+    mineActivated = true;
+    inputLocked = false;
+    onClearArrowByMine();
+    startOrdinaryWaves();
+}
+
+bool TrainingLevelMine::enemyIntersectBlockage(long enemyId, const std::string&, bool exploded) {
+    const auto enemy = findEnemy(enemyId);
+    if (!enemy || enemy->isFlyingEnemy()) {
+        return false;
+    }
+    if (exploded) {
+        enemy->obtainDamage(MINE_DAMAGE, "");
+    }
+    return true;
+}
