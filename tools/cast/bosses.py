@@ -23,7 +23,7 @@ def kiborg():
     none. Names: walk "steps_ROBOT" + suffix, fire "steps_fire_ROBOT", their loops at a stage
     "steps_2_ROBOT" / "steps_fire_2_ROBOT", suffix "" for stage 4 and "2".."5" for stages 3..0."""
     look = dict(shirt=STEEL_DARK, sleeve=STEEL, pants=STEEL_DARK, boots=BLACK, glove=BLACK, forearm=STEEL, skin=STEEL_LIGHT, belt=RED_DARK)
-    f = Humanoid("boss-1", 860, look, flip=True, bulk=1.45)
+    f = Humanoid("boss-1", 740, look, flip=True, bulk=1.45)
     h = f.h
     plates = []
 
@@ -53,6 +53,7 @@ def kiborg():
     f.build(torso=torso, head=head, weapon=weapon, front=front)
     add_blast(f.rig, "torso", y=0.15 * h, size=380)
     f.hold("gatling", 78, 14, 88, 30, 0)
+    f.rest("gatling")
     suffix = {4: "", 3: "2", 2: "3", 1: "4", 0: "5"}
 
     def wear(anim, stage, falling=None):
@@ -93,7 +94,7 @@ def vorhalt():
     """boss-2: a horned siege brute with a shoulder-high cannon; the more he is hurt (hit1 to hit5) the
     more cracks and fire show. "hit5" is also his death."""
     look = dict(shirt=PURPLE_DARK, sleeve=PURPLE, pants=BLACK, boots=BLACK, glove=BLACK, forearm=PURPLE_DARK, skin=ENEMY_GREY, belt=GOLD)
-    f = Humanoid("boss-2", 820, look, flip=True, bulk=1.7)
+    f = Humanoid("boss-2", 720, look, flip=True, bulk=1.7)
     h = f.h
     cracks = ["crack%d" % n for n in range(2, 6)]
 
@@ -121,6 +122,7 @@ def vorhalt():
     puffs = add_puffs(f.rig, "head", 3, 110, "smoke")
     add_blast(f.rig, "torso", y=0.15 * h, size=420)
     f.hold("cannon", 95, 40, 80, 50, 0)
+    f.rest("cannon")
     f.walk("walk", "cannon", stride=18, duration=1.2)
 
     def damage(anim, level):

@@ -54,6 +54,7 @@ def arsus():
     f.hold("pulemet", 78, 14, 88, 30, 0)
     f.hold("bazuka", 100, 52, 72, 55, 0)
     f.hold("ognemet", 66, 22, 76, 34, -4)
+    f.rest("pulemet")
     for weapon, idle, attack, death in (("pulemet", "Pulemet_idle", "Pulemet_atack", "death_Pulemet"),
                                          ("bazuka", "idle_bazuka", "atac_bazuka", "death_bazuka"),
                                          ("ognemet", "idle_ognemet", "atack_ognemet_3", "death_ognemet")):
@@ -120,6 +121,7 @@ def ler():
 
     f.build(back=back, torso=torso, head=head, weapon=weapon)
     f.hold("sword", 30, 55, -15, 35, 65)
+    f.rest("sword")
     for n, sword, idle in (("1", "Sword1", "idle1"), ("2", "Sword2", "idle2"), ("4", "Sword4", "idle3")):
         f.idle(idle, "sword", sword)
         throw = f.rig.anim("attack" + n, 0.45)
@@ -184,6 +186,7 @@ def han():
 
     f.build(torso=torso, head=head, weapon=weapon)
     f.hold("stone", 15, 95, -20, 70, 0)
+    f.rest("stone")
     variants = (("Stone1", "attack", "idle"), ("Stone2", "attack2", "idle2"), ("Stone3", "attack3", "idle3"))
     for stone, attack, idle in variants:
         f.idle(idle, "stone", stone)
@@ -261,6 +264,7 @@ def ksenya():
 
     f.build(back=back, torso=torso, head=head, weapon=weapon)
     f.hold("staff", 25, 60, 55, 40, 80)
+    f.rest("staff")
     for n in ("1", "2", "3"):
         w = "W" + n
         f.idle("idle_W" + n, "staff", w).show("orb", (0, w))

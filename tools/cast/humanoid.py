@@ -100,6 +100,11 @@ class Humanoid:
         self.holds[name] = dict(armF=armF, foreF=foreF, armB=armB, foreB=foreB, weapon=weapon_world - armF - foreF)
         return self.holds[name]
 
+    def rest(self, hold):
+        """Makes `hold` the setup pose of the arms, so a bare setup pose holds the weapon too."""
+        for bone in ARM_BONES:
+            self.rig.rest_angle(bone, self.holds[hold][bone])
+
     def pose_arms(self, anim, hold, t=0.0, offsets=None, stepped=False):
         offsets = offsets or {}
         for bone in ARM_BONES:

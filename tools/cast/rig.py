@@ -22,7 +22,8 @@ def r(value):
 
 
 class Animation:
-    def __init__(self, name, duration):
+    def __init__(self, rig, name, duration):
+        self.rig = rig
         self.name = name
         self.duration = duration
         self.bones = {}
@@ -73,8 +74,15 @@ class Animation:
 
     def to_json(self):
         out = {"duration": r(self.duration)}
-        if self.bones:
-            out["bones"] = self.bones
+        bones = {}
+        for bone, props in self.bones.items():
+            props = dict(props)
+            rest = self.rig.absolute_angles.get(bone)
+            if rest is not None and "angle" in props:
+                props["angle"] = [dict(k, value=r(k["value"] - rest)) for k in props["angle"]]
+            bones[bone] = props
+        if bones:
+            out["bones"] = bones
         if self.slots:
             out["slots"] = self.slots
         return out
@@ -99,6 +107,8 @@ class Rig:
         self.animations = {}
         self.bone_names = {"root"}
         self.empty_slots = set()
+        # bones whose angle keys are written as absolute angles: to_json makes them offsets from this
+        self.absolute_angles = {}
 
     def bone(self, name, parent="root", x=0, y=0, angle=0, sx=1, sy=1):
         assert parent in self.bone_names, (self.name, name, parent)
@@ -153,9 +163,14 @@ class Rig:
 
     def anim(self, name, duration):
         assert name not in self.animations, (self.name, name)
-        a = Animation(name, duration)
+        a = Animation(self, name, duration)
         self.animations[name] = a
         return a
+
+    def rest_angle(self, bone, angle):
+        """Sets the bone's setup angle; its animation keys stay absolute angles."""
+        next(b for b in self.bones if b["name"] == bone)["angle"] = r(angle)
+        self.absolute_angles[bone] = angle
 
     def to_json(self):
         return {

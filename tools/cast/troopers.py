@@ -6,7 +6,7 @@ from palette import (BLACK, BLUE_DARK, CYAN, ENEMY_GREY, ENEMY_RED, GOLD, GREEN_
 from rig import hexa, star_points, circle_points
 from shapes import rounded_rect
 
-HEIGHT = 500
+HEIGHT = 460
 
 RIFLE = [(-115, -20), (-55, -10), (-25, -10), (-25, -45), (5, -45), (5, -10), (75, -10), (75, -2), (160, -2), (160, 10),
          (75, 10), (65, 20), (-55, 20), (-115, 10)]
@@ -60,12 +60,14 @@ def weapon_hook(shapes, muzzle_x, flash_size=30):
     return draw
 
 
-def trooper(name, look, head, weapon_shapes, muzzle_x, bulk=1.0, torso=None, front=None, back=None, height=HEIGHT):
+def trooper(name, look, head, weapon_shapes, muzzle_x, bulk=1.0, torso=None, front=None, back=None, height=HEIGHT,
+            rest="rifle"):
     f = Humanoid(name, height, look, flip=True, bulk=bulk)
     f.build(back=back, torso=torso, head=head, weapon=weapon_hook(weapon_shapes, muzzle_x), front=front)
     f.hold("rifle", 78, 14, 88, 30, 0)
     f.hold("pistol", 90, 0, -10, 20, 0)
     f.hold("shoulder", 100, 52, 72, 55, 0)
+    f.rest(rest)
     return f
 
 
@@ -108,7 +110,7 @@ def shield_soldier():
         f.rig.slot("stripe", "shield")
         f.rig.poly("stripe", "stripe", [(-0.09 * h, -0.05 * h), (0.06 * h, -0.05 * h), (0.06 * h, 0.0), (-0.09 * h, 0.0)], YELLOW, width=4)
     f = trooper("enemy-3", dict(shirt=BLUE_DARK, pants=ENEMY_GREY, boots=BLACK), helmet(STEEL_DARK, hexa(CYAN, 0.9)),
-                [("pistol", PISTOL, BLACK)], 75, front=front)
+                [("pistol", PISTOL, BLACK)], 75, front=front, rest="pistol")
     shield_parts = ("shield", "window", "stripe")
 
     def shield(anim, shown):
@@ -188,7 +190,7 @@ def clone_exso():
 
     look = dict(shirt=WHITE, pants=WHITE, boots=BLACK, glove=BLACK, forearm=WHITE, sleeve=WHITE)
     f = trooper("enemy-7", look, clone_head(ORANGE), [("blaster", BLASTER, BLACK)], 130, bulk=1.15, back=back, torso=torso, front=front,
-                height=540)
+                height=490)
 
     def frame(anim, shown):
         for part in exo:
@@ -230,6 +232,7 @@ def clone_bomb():
     f.build(head=clone_head(GREEN_GLOW), torso=vest(OLIVE_DARK), weapon=weapon)
     f.hold("pistol", 90, 0, -10, 20, 0)
     f.hold("carry", 20, 60, -10, 30, 0)
+    f.rest("carry")
     f.walk("walk", "carry").show("weapon", (0, "bomb"))
     f.fire("shot", "pistol", duration=0.5, kick=14).show("weapon", (0, "pistol"))
     f.death("death", "pistol").show("weapon", (0, "pistol"))
@@ -249,7 +252,8 @@ def clone_bomb():
 def clone_rocket():
     """enemy-10: a clone with a rocket launcher on his shoulder."""
     look = dict(shirt=WHITE, pants=WHITE, boots=BLACK, glove=BLACK, forearm=WHITE, sleeve=WHITE)
-    f = trooper("enemy-10", look, clone_head(RED), [("launcher", LAUNCHER, RED_DARK)], 150, torso=vest(ENEMY_GREY))
+    f = trooper("enemy-10", look, clone_head(RED), [("launcher", LAUNCHER, RED_DARK)], 150, torso=vest(ENEMY_GREY),
+                rest="shoulder")
     f.walk("walk", "shoulder")
     f.idle("idle", "shoulder")
     f.fire("shoot", "shoulder", duration=0.9, kick=12)
