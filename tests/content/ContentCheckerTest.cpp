@@ -135,6 +135,19 @@ const BrokenCatalog brokenCatalogs[] = {
     {"VorhaltWithoutReturnWave", ContentCatalogs::levelMap,
      [](Json::Value& m) { levelNamed(m, "level_42")["waves"]["wave5"].append(1); },
      "needs empty waves 5 and 6"},
+    {"KindNeverFights", ContentCatalogs::levelMap,
+     [](Json::Value& m) {
+         for (auto& group : m) {
+             for (auto& level : group) {
+                 for (auto& wave : level["waves"]) {
+                     for (auto& kind : wave) {
+                         kind = kind.asInt() == 12 ? 11 : kind.asInt();
+                     }
+                 }
+             }
+         }
+     },
+     "enemy kind 12 appears in no wave"},
     {"BossOnALesson", ContentCatalogs::levelMap, [](Json::Value& m) { levelNamed(m, "level_6")["boss"] = 1; },
      "is a training lesson and cannot hold a boss"},
     {"LessonWithoutItsHero", ContentCatalogs::levelMap,

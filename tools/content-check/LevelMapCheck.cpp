@@ -11,6 +11,7 @@ namespace {
 
 const char* const file = ContentCatalogs::levelMap;
 constexpr int enemyKinds = 12;
+constexpr int bossKinds = 3;
 
 // Map levels that run as training lessons while they have not been won, and the heroes each needs.
 const std::map<int, std::vector<int>> lessonHeroes = {
@@ -49,6 +50,7 @@ void LevelMapCheck::run(const ContentCatalogs& catalogs, ContentReport& report) 
     checkNameOrder(report);
     checkReachable(report);
     checkHeroesStay(report);
+    checkEveryEnemyPlays(report);
     for (const auto& level : levels_) {
         checkWaves(level, report);
         checkBoss(level, report);
@@ -210,6 +212,28 @@ void LevelMapCheck::checkHeroesStay(ContentReport& report) const {
     }
 }
 
+// Every enemy kind and boss of the game fights somewhere in the campaign.
+void LevelMapCheck::checkEveryEnemyPlays(ContentReport& report) const {
+    std::set<int> kinds;
+    std::set<int> bosses;
+    for (const auto& level : levels_) {
+        for (const auto& wave : level.waves) {
+            kinds.insert(wave.begin(), wave.end());
+        }
+        bosses.insert(level.boss);
+    }
+    for (int kind = 1; kind <= enemyKinds; ++kind) {
+        if (kinds.count(kind) == 0) {
+            report.add(file, "enemy kind " + std::to_string(kind) + " appears in no wave");
+        }
+    }
+    for (int boss = 1; boss <= bossKinds; ++boss) {
+        if (bosses.count(boss) == 0) {
+            report.add(file, "boss " + std::to_string(boss) + " holds no level");
+        }
+    }
+}
+
 void LevelMapCheck::checkWaves(const Level& level, ContentReport& report) const {
     for (std::size_t i = 0; i < level.waves.size(); ++i) {
         for (int kind : level.waves[i]) {
@@ -254,7 +278,8 @@ void LevelMapCheck::checkBoss(const Level& level, ContentReport& report) const {
         }
         break;
     default:
-        report.add(file, tag + ": boss " + std::to_string(level.boss) + " does not exist (1 to 3)");
+        report.add(file, tag + ": boss " + std::to_string(level.boss) + " does not exist (1 to " +
+                             std::to_string(bossKinds) + ")");
     }
     if (level.boss != 0 && lessonHeroes.count(level.number) != 0) {
         report.add(file, tag + " is a training lesson and cannot hold a boss");

@@ -35,6 +35,7 @@ private:
     void checkNameOrder(ContentReport& report) const;
     void checkReachable(ContentReport& report) const;
     void checkHeroesStay(ContentReport& report) const;
+    void checkEveryEnemyPlays(ContentReport& report) const;
     void checkWaves(const Level& level, ContentReport& report) const;
     void checkBoss(const Level& level, ContentReport& report) const;
     void checkBonus(const Level& level, ContentReport& report) const;
