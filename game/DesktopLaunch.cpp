@@ -4,8 +4,10 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/LayoutReader.h"
 #include "game/core/Localization.h"
 
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -19,7 +21,36 @@ engine::ApplicationOptions applicationOptions(const LaunchOptions& launch) {
     options.fast = launch.fast;
     options.frames = launch.frames;
     options.screenshot = launch.screenshot;
+    if (!launch.renderLayout.empty()) {
+        // A picture of the layout at the design size: headless, one frame unless more are asked for.
+        options.headless = true;
+        options.fast = true;
+        options.windowWidth = 1920;
+        options.windowHeight = 1080;
+        options.frames = launch.frames.value_or(1);
+    }
     return options;
+}
+
+// The layout's asset path: as given, or a file on disk inside the asset folder.
+std::string layoutAssetPath(const std::string& file) {
+    const engine::AssetFiles& assets = engine::AssetFiles::shared();
+    std::error_code error;
+    const auto onDisk = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
+    const auto relative = onDisk.lexically_relative(assets.root());
+    if (!assets.exists(file) && !error && !relative.empty() && *relative.begin() != "..") {
+        return relative.string();
+    }
+    return file;
+}
+
+// What the first frame shows; the splash takes this place once the menus exist.
+std::unique_ptr<engine::Scene> firstScene(const LaunchOptions& options) {
+    auto scene = std::make_unique<engine::Scene>();
+    if (!options.renderLayout.empty()) {
+        scene->addChild(engine::LayoutReader::load(layoutAssetPath(options.renderLayout)));
+    }
+    return scene;
 }
 
 } // namespace
@@ -27,11 +58,10 @@ engine::ApplicationOptions applicationOptions(const LaunchOptions& launch) {
 int DesktopLaunch::run() {
     try {
         engine::Application application(applicationOptions(options_), engine::Stage::shared());
-        return application.run([] {
+        return application.run([this] {
             Localization::setLoadFileFunction(
                 [](const std::string& path) { return engine::AssetFiles::shared().readText(path); });
-            // The first scene; the splash takes this place once the menus exist.
-            engine::Stage::shared().runWithScene(std::make_unique<engine::Scene>());
+            engine::Stage::shared().runWithScene(firstScene(options_));
         });
     } catch (const std::runtime_error& error) {
         std::cerr << "ostrevan: " << error.what() << '\n';
