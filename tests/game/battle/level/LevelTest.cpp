@@ -258,3 +258,15 @@ TEST_F(LevelTest, TheLevelClassFollowsTheNumberTheRecordAndTheMineLesson) {
     EXPECT_TRUE(engine::SettingsStore::shared().getBool(LevelManager::mineTrainingKey, false));
     EXPECT_FALSE(manager->isTrainingMineAvailable());
 }
+
+TEST_F(LevelTest, TheNextLevelComesFromTheMapAndTheGameCoreHoldsAllSevenMembers) {
+    manager->initLevel(description("level_1", 1, {{1}}), false);
+    manager->initNextLevel();
+    EXPECT_EQ(manager->levelName, "level_2");
+    EXPECT_EQ(manager->level->info.characters, (std::vector<int>{1, 2}));
+    EXPECT_EQ(manager->levelDuration, TIME_LEVEL);
+
+    const GameCore* core = GameCore::getInstance();
+    EXPECT_TRUE(core->stash && core->store && core->enemiesFactory && core->characterFactory &&
+                core->playerStats && core->levelManager && core->hintFactory);
+}
