@@ -1,17 +1,19 @@
 #include "tools/cast/SkeletonPreview.h"
 
 #include "engine/base/AssetFiles.h"
-#include "engine/render/DesignViewport.h"
+#include "engine/base/Log.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/scene/DesignResolution.h"
 #include "engine/scene/DrawList.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonJson.h"
 
+#include <SDL_image.h>
 #include <algorithm>
 #include <limits>
 
@@ -29,6 +31,31 @@ engine::Rect bounds(const engine::DrawList& list) {
         }
     }
     return x0 > x1 ? engine::Rect() : engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The same drawing moved by (dx, dy).
+engine::DrawList shifted(const engine::DrawList& list, float dx, float dy) {
+    engine::DrawList out;
+    for (const engine::DrawList::Command& command : list.commands()) {
+        if (command.kind == engine::DrawList::Command::Kind::Batch) {
+            const engine::DrawBatch& from = list.batches()[command.index];
+            engine::DrawBatch& to = out.batch(from.texture, from.blend);
+            const int first = static_cast<int>(to.vertices.size());
+            for (engine::DrawVertex v : from.vertices) {
+                v.position = v.position + engine::Vec2(dx, dy);
+                to.vertices.push_back(v);
+            }
+            for (int index : from.indices) {
+                to.indices.push_back(first + index);
+            }
+        } else if (command.kind == engine::DrawList::Command::Kind::Text) {
+            engine::DrawText text = list.texts()[command.index];
+            text.transform.tx += dx;
+            text.transform.ty += dy;
+            out.addText(text);
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -85,11 +112,42 @@ bool SkeletonPreview::add(engine::DrawList& list, const std::string& path, const
 
 bool SkeletonPreview::save(const engine::DrawList& list, int width, int height,
                            const std::string& file) const {
+    // The renderer draws the 1920 x 1080 design area; a picture of any size is drawn in tiles of it,
+    // one design point to a pixel, and put together.
+    const engine::Size tile = engine::DesignResolution::kDesignSize;
+    const int tileWidth = static_cast<int>(tile.width), tileHeight = static_cast<int>(tile.height);
     const engine::MediaLibraries libraries(true);
-    engine::OffscreenTarget target(width, height);
+    engine::OffscreenTarget target(tileWidth, tileHeight);
     engine::Renderer renderer(target.renderer(), assets_);
-    renderer.setViewport(engine::DesignViewport(engine::Size(width, height), width, height));
-    renderer.clear({236, 232, 222, 255});
-    renderer.draw(list);
-    return engine::saveScreenshot(target.renderer(), file);
+    engine::DesignResolution resolution;
+    resolution.setFrameSize(tile);
+    renderer.setResolution(resolution);
+    engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    engine::SurfacePtr pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, tileWidth, tileHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!picture || !pixels) {
+        engine::Log::error(std::string("skeleton preview: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+    for (int top = 0; top < height; top += tileHeight) {
+        for (int left = 0; left < width; left += tileWidth) {
+            // Picture rows run down from the top; design y runs up from the bottom.
+            const float bottom = static_cast<float>(height - top - tileHeight);
+            renderer.clear({236, 232, 222, 255});
+            renderer.draw(shifted(list, static_cast<float>(-left), -bottom));
+            if (SDL_RenderReadPixels(&target.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
+                                     pixels->pitch) != 0) {
+                engine::Log::error(std::string("skeleton preview: ") + SDL_GetError());
+                return false;
+            }
+            SDL_Rect place{left, top, tileWidth, tileHeight};
+            SDL_BlitSurface(pixels.get(), nullptr, picture.get(), &place);
+        }
+    }
+    if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        engine::Log::error("skeleton preview: cannot write " + file + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
 }
