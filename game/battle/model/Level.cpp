@@ -97,10 +97,11 @@ void Level::initBlockage() {
                 return;
             }
             const itemParamStruct& param = item.params.front();
-            const int step = param.progress;
-            if (step < 1 || step > static_cast<int>(param.value.size())) {
+            if (param.progress < 1 || param.value.empty()) {
                 return;
             }
+            // A step bought beyond the value list keeps its last value, as the shop counts it.
+            const std::size_t step = std::min(static_cast<std::size_t>(param.progress), param.value.size());
             for (int copy = 0; copy < param.value[step - 1]; ++copy) {
                 onInitBlockage({0, 0}, item.name, index + 1);
             }
