@@ -6,7 +6,9 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/LayoutReader.h"
 #include "game/core/Localization.h"
+#include "game/core/SpineData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -29,6 +31,13 @@ engine::ApplicationOptions applicationOptions(const LaunchOptions& launch) {
         options.windowHeight = 1080;
         options.frames = launch.frames.value_or(1);
     }
+    if (!launch.previewSkeleton.empty()) {
+        options.headless = true;
+        options.fast = true;
+        options.windowWidth = 1920;
+        options.windowHeight = 1080;
+        options.frames = launch.frames.value_or(1);
+    }
     return options;
 }
 
@@ -44,11 +53,32 @@ std::string layoutAssetPath(const std::string& file) {
     return file;
 }
 
+// The skeleton at `path` (with or without "/skeleton") standing in the middle of the design area,
+// fitted to it, posed halfway through the animation (its first one when none is named).
+std::unique_ptr<engine::Node> skeletonPreview(std::string path, const std::string& animation) {
+    if (path.size() < 9 || path.compare(path.size() - 9, 9, "/skeleton") != 0) {
+        path += "/skeleton";
+    }
+    auto node = SpineData::getInstance()->createSkeletonAnimation(path, 1);
+    const engine::SkeletonData& data = node->data();
+    const std::string name =
+        !animation.empty() || data.animations().empty() ? animation : data.animations().begin()->first;
+    if (engine::TrackEntry* entry = node->setAnimation(0, name, true)) {
+        node->update(entry->animation().duration() * 0.5f);
+    }
+    node->setScale(std::min(700 / std::max(data.height(), 1.0f), 1500 / std::max(data.width(), 1.0f)));
+    node->setPosition(960, 200);
+    return node;
+}
+
 // What the first frame shows; the splash takes this place once the menus exist.
 std::unique_ptr<engine::Scene> firstScene(const LaunchOptions& options) {
     auto scene = std::make_unique<engine::Scene>();
     if (!options.renderLayout.empty()) {
         scene->addChild(engine::LayoutReader::load(layoutAssetPath(options.renderLayout)));
+    }
+    if (!options.previewSkeleton.empty()) {
+        scene->addChild(skeletonPreview(options.previewSkeleton, options.animation));
     }
     return scene;
 }
