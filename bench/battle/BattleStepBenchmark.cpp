@@ -38,6 +38,8 @@ void startHeavyBattle(long& events) {
     for (int i = 0; i < 50; ++i) {
         info.waves.back().push_back(kinds[i % 10]);
     }
+    manager->stopGame(); // a repetition starts from an empty registry
+    battleStep();
     manager->initLevel(info, false);
     manager->startGame();
     for (const auto& [name, hero] : manager->level->characters) {
