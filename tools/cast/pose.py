@@ -33,7 +33,7 @@ def multiply(a, b):
 
 def ellipse_points(a):
     rx, ry = a["width"] / 2, a["height"] / 2
-    n = max(16, min(48, int(max(rx, ry) * 0.5)))
+    n = max(10, min(48, int(max(rx, ry) * 0.5)))
     ang = math.radians(a.get("angle", 0))
     c, s = math.cos(ang), math.sin(ang)
     pts = []

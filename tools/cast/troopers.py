@@ -190,7 +190,7 @@ def clone_exso():
 
     look = dict(shirt=WHITE, pants=WHITE, boots=BLACK, glove=BLACK, forearm=WHITE, sleeve=WHITE)
     f = trooper("enemy-7", look, clone_head(ORANGE), [("blaster", BLASTER, BLACK)], 130, bulk=1.15, back=back, torso=torso, front=front,
-                height=490)
+                height=450)
 
     def frame(anim, shown):
         for part in exo:

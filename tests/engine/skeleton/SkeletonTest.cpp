@@ -95,8 +95,8 @@ TEST_F(SkeletonTest, DrawingPlacesTintsAndFadesTheAttachments) {
         std::count_if(shapes.vertices.begin(), shapes.vertices.end(), [](const DrawVertex& v) {
             return v.color.r == 255 && v.color.g == 128 && v.color.b == 0;
         });
-    EXPECT_GT(orange, 15);
-    EXPECT_EQ(triangles(list), 2 + 14 + 32); // square, ellipse fan of 16, its rim
+    EXPECT_EQ(orange, 10);                  // the fill's ten corners; the rim is black
+    EXPECT_EQ(triangles(list), 2 + 8 + 20); // square, ellipse of ten corners, its rim
 
     // A concave star triangulates into six triangles that cover exactly its area.
     skeleton().setAttachment(data->findSlot("body"), "star");
