@@ -9,7 +9,9 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Stage.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -44,6 +46,13 @@ Application::~Application() {
 }
 
 void Application::openWindow() {
+    // Colour, depth and stencil bits the game's drawing was made for, when SDL draws through OpenGL.
+    for (const auto& [attribute, bits] :
+         {std::pair{SDL_GL_RED_SIZE, 8}, std::pair{SDL_GL_GREEN_SIZE, 8}, std::pair{SDL_GL_BLUE_SIZE, 8},
+          std::pair{SDL_GL_ALPHA_SIZE, 8}, std::pair{SDL_GL_DEPTH_SIZE, 24},
+          std::pair{SDL_GL_STENCIL_SIZE, 8}}) {
+        SDL_GL_SetAttribute(attribute, bits);
+    }
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.windowWidth, options_.windowHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -177,11 +186,11 @@ void Application::handleMouse(const SDL_Event& event) {
     const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
     const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
     // Mouse positions are in window points; the stage works in drawn pixels (they differ on HiDPI).
-    int windowWidth = 1, windowHeight = 1;
+    int windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
     SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
-    const Size frame = stage_.resolution().frameSize();
-    const Vec2 pixel{x * frame.width / static_cast<float>(windowWidth),
-                     y * frame.height / static_cast<float>(windowHeight)};
+    SDL_GetRendererOutputSize(&renderer_->target(), &pixelWidth, &pixelHeight);
+    const Vec2 pixel{static_cast<float>(x * pixelWidth) / static_cast<float>(std::max(windowWidth, 1)),
+                     static_cast<float>(y * pixelHeight) / static_cast<float>(std::max(windowHeight, 1))};
     const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began
                              : event.type == SDL_MOUSEBUTTONUP ? TouchPhase::Ended
                                                                : TouchPhase::Moved;

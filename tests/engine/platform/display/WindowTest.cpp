@@ -116,6 +116,20 @@ TEST_F(WindowTest, MouseIsTheFingerAndEscIsBack) {
     EXPECT_NEAR(touches[1].x, 990, 2);
 }
 
+TEST_F(WindowTest, F11TogglesFullScreen) {
+    Application application(options_, stage_);
+    const auto pressF11 = [] {
+        SDL_Event f11{};
+        f11.key.type = SDL_KEYDOWN;
+        f11.key.keysym.sym = SDLK_F11;
+        push(f11);
+    };
+    application.run(pressF11);
+    EXPECT_NE(SDL_GetWindowFlags(application.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    application.run(pressF11); // one more frame, and back to the window
+    EXPECT_EQ(SDL_GetWindowFlags(application.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
 // Counts frames and looks at the audio in each; the first frame minimises the window.
 class MinimisingScene : public Scene {
 public:
