@@ -25,13 +25,14 @@ constexpr int framesPerSecond = 100; // battle-clock steps of 0.01 s
 constexpr int framesBetweenVolleys = 10;
 constexpr int secondsAllowed = 900;
 
-std::vector<std::string> campaignLevels() {
+// The names of the ordinary levels, or of the bonus galleries.
+std::vector<std::string> campaignLevels(bool galleries) {
     ContentReport report;
     const engine::AssetFiles assets(OSTREVAN_ASSET_DIR);
     const ContentCatalogs catalogs(assets, report);
     std::vector<std::string> names;
     catalogs.forEachLevel([&](const std::string&, const Json::Value& level) {
-        if (!level["isBonus"].asBool()) {
+        if (level["isBonus"].asBool() == galleries) {
             names.push_back(level["name"].asString());
         }
     });
@@ -148,5 +149,22 @@ TEST_P(CampaignPlaythrough, IsWonByAPlayerWhoKeepsShootingTheNearestEnemy) {
     RecordProperty("revives", revives);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedCampaign, CampaignPlaythrough, testing::ValuesIn(campaignLevels()),
+INSTANTIATE_TEST_SUITE_P(ShippedCampaign, CampaignPlaythrough, testing::ValuesIn(campaignLevels(false)),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+using GalleryPlaythrough = CampaignPlaythrough;
+
+// A gallery ends when the bombs that get through have felled its hero, and is then recorded as won
+// under its own name, found by its number, so that the map shows it won.
+TEST_P(GalleryPlaythrough, EndsAndIsRecordedUnderItsOwnName) {
+    manager->initBonusLevel(findLevel(GetParam()).number, 1, "character-1");
+    manager->startGame();
+    for (int frames = 0; !won && frames < secondsAllowed * framesPerSecond; ++frames) {
+        frame();
+    }
+    EXPECT_TRUE(won);
+    EXPECT_TRUE(LevelManager::checkCompleteLevel(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedCampaign, GalleryPlaythrough, testing::ValuesIn(campaignLevels(true)),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
