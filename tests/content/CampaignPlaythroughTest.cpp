@@ -152,6 +152,36 @@ TEST_P(CampaignPlaythrough, IsWonByAPlayerWhoKeepsShootingTheNearestEnemy) {
 INSTANTIATE_TEST_SUITE_P(ShippedCampaign, CampaignPlaythrough, testing::ValuesIn(campaignLevels(false)),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+using LessonPlaythrough = CampaignPlaythrough;
+
+// A training lesson on a level not won yet, played by a player who also does what the lessons point
+// at: the first hero's super attack and the second hero's selection.
+TEST_P(LessonPlaythrough, IsWonByAPlayerWhoFollowsTheArrows) {
+    const levelInfoStuct info = findLevel(GetParam());
+    manager->initLevel(info, false);
+    ASSERT_EQ(manager->level->getLvlType(), "training");
+    manager->startGame();
+    for (int frames = 0; !won && frames < secondsAllowed * framesPerSecond; ++frames) {
+        if (frames % (5 * framesPerSecond) == 3 * framesPerSecond) {
+            manager->useSuperAttack("character-1");
+            if (manager->level->characters.count("character-2") != 0) {
+                manager->selectCharacter("character-2");
+            }
+        }
+        if (frames % framesBetweenVolleys == 0) {
+            shootNearestEnemy();
+        }
+        frame();
+    }
+    EXPECT_TRUE(won) << GetParam() << " still runs, wave " << manager->level->waveIndex << " of "
+                     << info.waves.size() << ", " << manager->level->enemies.size()
+                     << " enemies on the field";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedCampaign, LessonPlaythrough,
+                         testing::Values("level_1", "level_3", "level_6", "level_10", "level_14"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
 using GalleryPlaythrough = CampaignPlaythrough;
 
 // A gallery ends when the bombs that get through have felled its hero, and is then recorded as won
