@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/render/FontTextMetrics.h"
+#include "engine/render/PicturePreloader.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Stage.h"
 
@@ -35,12 +36,14 @@ Application::Application(ApplicationOptions options, Stage& stage)
         startAudio();
     }
     TextMetrics::install(std::make_shared<FontTextMetrics>(AssetFiles::shared()));
+    PicturePreloader::install(&renderer_->textures());
     followFrameSize();
 }
 
 Application::~Application() {
     stage_.end();
-    // Fonts and sounds go before the libraries that hold them stop.
+    // Fonts, pictures and sounds go before the libraries that hold them stop.
+    PicturePreloader::install(nullptr);
     TextMetrics::install(nullptr);
     AudioEngine::install(nullptr);
 }

@@ -39,6 +39,9 @@ void nudgeQuarterTurnedTriangles(std::vector<SDL_Vertex>& vertices, const int* i
     }
 }
 
+// Beyond this the text is stretched instead: a label zoomed far in is not worth a huge texture.
+constexpr float kLargestTextPixels = 400;
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer& target, const AssetFiles& assets)
@@ -115,13 +118,19 @@ void Renderer::drawText(const DrawText& text) {
     if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) {
         return;
     }
-    const TextCache::Line line = texts_.text(text.text, text.font, text.fontSize);
+    // Rasterised at the size it shows on the target, so it stays sharp in any window; the box is
+    // still the design-size box, which is what the label measured.
+    const AffineTransform toPixels = designToPixels_ * text.transform;
+    const float pixelsPerPoint = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+    const float pixelSize = std::clamp(std::round(text.fontSize * pixelsPerPoint), 1.0f, kLargestTextPixels);
+    const TextCache::Line line = texts_.text(text.text, text.font, pixelSize);
     if (!line.texture) {
         return;
     }
     SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     // The texture's top row is the top of the text, which is y = height in text space (y up).
-    const float w = line.size.width, h = line.size.height;
+    const float w = line.size.width * text.fontSize / pixelSize,
+                h = line.size.height * text.fontSize / pixelSize;
     vertices_ = {
         toSdl(text.transform.apply({0, h}), text.color, {0, 0}),
         toSdl(text.transform.apply({w, h}), text.color, {1, 0}),

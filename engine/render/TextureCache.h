@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/AsyncImageLoader.h"
+#include "engine/render/PicturePreloader.h"
 #include "engine/render/SdlHandles.h"
 
 #include <functional>
@@ -17,10 +18,8 @@ class AssetFiles;
 // not decode is remembered as missing (so it is looked for only once) and logged once.
 // Textures are created on the main thread only; `loadAsync` decodes on a worker thread and
 // `finishAsyncLoads`, called by the frame loop, turns the results into textures.
-class TextureCache {
+class TextureCache : public PicturePreloader {
 public:
-    using Loaded = std::function<void(bool found)>;
-
     TextureCache(SDL_Renderer& renderer, const AssetFiles& assets);
 
     // The texture of `path`, loading it now if needed; nullptr when the picture is missing.
@@ -31,7 +30,7 @@ public:
 
     // Loads `path` in the background; `done` is called on the main thread from `finishAsyncLoads`,
     // straight away when the picture is already known.
-    void loadAsync(const std::string& path, Loaded done);
+    void loadAsync(const std::string& path, Loaded done) override;
     void finishAsyncLoads();
     // Blocks until the background decoding is done (tests and the screenshot path).
     void waitForAsyncLoads();

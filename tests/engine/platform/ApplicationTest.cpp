@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/audio/SilentAudioEngine.h"
+#include "engine/render/PicturePreloader.h"
 #include "engine/scene/PictureSize.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -83,6 +84,23 @@ TEST_F(HeadlessApplicationTest, AScreenshotAloneTakesOneFrame) {
     application.run({});
     EXPECT_EQ(application.frameCount(), 1);
     EXPECT_TRUE(std::filesystem::exists(options.screenshot));
+}
+
+TEST_F(HeadlessApplicationTest, PreloadedPicturesArriveOnALaterFrame) {
+    std::vector<bool> answers;
+    {
+        Application application(headless(6000), stage_);
+        application.run([&] {
+            PicturePreloader::shared().loadAsync("orange.png", [&](bool found) {
+                answers.push_back(found);
+                application.quit();
+            });
+            EXPECT_TRUE(answers.empty()) << "decoded in the background, answered by the frame loop";
+        });
+        EXPECT_TRUE(application.renderer().textures().isLoaded("orange.png"));
+    }
+    PicturePreloader::shared().loadAsync("orange.png", [&](bool found) { answers.push_back(found); });
+    EXPECT_EQ(answers, (std::vector<bool>{true, false})) << "without a renderer nothing is loaded";
 }
 
 TEST_F(HeadlessApplicationTest, BackgroundStopsFramesAndPausesAudioUntilForeground) {
