@@ -18,7 +18,7 @@ bool near(Color4B a, Color4B b) {
 }
 
 // A layout drawn headless through the whole pipeline (layout reader, scene graph, stage, renderer),
-// then checked at known places of the PNG. The render is kept next to the test for people to look at.
+// then checked at known places of the PNG. The render is kept beside the test binary for people to look at.
 TEST(SceneRenderTest, LayoutWithTurnedMirroredFadedSpritesAndBothLanguages) {
     TestAssets assets;
     assets.writeSplitPicture("split.png", 64, 32, {255, 0, 0, 255}, {0, 0, 255, 255});
@@ -34,7 +34,7 @@ TEST(SceneRenderTest, LayoutWithTurnedMirroredFadedSpritesAndBothLanguages) {
     options.fast = true;
     options.windowWidth = 960;
     options.windowHeight = 540;
-    options.screenshot = std::filesystem::current_path() / "scene-render.png";
+    options.screenshot = std::filesystem::path(OSTREVAN_RENDER_OUTPUT) / "scene-render.png";
     Stage stage;
     {
         Application application(options, stage);

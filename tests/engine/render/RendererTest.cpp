@@ -182,7 +182,7 @@ TEST_F(RendererTest, SampleFrameRoundTripsThroughPng) {
     list_.addText({"Волна 3 из 12", TestAssets::kFont, 72, {255, 220, 0, 255}, {1, 0, 0, 1, 200, 720}});
     render();
 
-    const auto file = std::filesystem::current_path() / "render-sample.png";
+    const auto file = std::filesystem::path(OSTREVAN_RENDER_OUTPUT) / "render-sample.png";
     ASSERT_TRUE(saveScreenshot(target_.renderer(), file));
     SurfacePtr reloaded(IMG_Load(file.c_str()));
     ASSERT_TRUE(reloaded);
