@@ -182,6 +182,39 @@ INSTANTIATE_TEST_SUITE_P(ShippedCampaign, LessonPlaythrough,
                          testing::Values("level_1", "level_3", "level_6", "level_10", "level_14"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+using MineLesson = CampaignPlaythrough;
+
+// Winning the level that unlocks the mine makes the next ordinary level the mine lesson; a player who
+// sets the mine off when its clones stand still wins it, and the lesson is not offered again.
+TEST_F(MineLesson, FollowsTheLevelThatUnlocksTheMineAndIsWonByUsingIt) {
+    const std::string mineLevel = GameCore::getInstance()->store->getInfoItem("mine").lvlOpening;
+    LevelManager::saveCompleteLevel(mineLevel);
+    GameCore::getInstance()->store->foreachInCategory("helpers", [](int, const shopItemStruct&) {});
+    // The level right after it is a lesson of its own (level 6), so the mine lesson comes one later.
+    const levelInfoStuct next = MapLevels().getNextLevel(findLevel(mineLevel).number + 1);
+    manager->initLevel(next, false);
+    ASSERT_EQ(manager->level->getLvlType(), "training_mine") << next.name;
+    manager->startGame();
+    for (int frames = 0; !won && frames < secondsAllowed * framesPerSecond; ++frames) {
+        if (frames == 5 * framesPerSecond) {
+            manager->level->onActivateMine();
+            std::vector<long> ids;
+            for (const auto& entry : manager->level->enemies) {
+                ids.push_back(entry.first);
+            }
+            for (const long id : ids) {
+                manager->enemyIntersectBlockage(id, "mine", true);
+            }
+        }
+        if (frames % framesBetweenVolleys == 0) {
+            shootNearestEnemy();
+        }
+        frame();
+    }
+    EXPECT_TRUE(won) << next.name;
+    EXPECT_FALSE(manager->isTrainingMineAvailable());
+}
+
 using GalleryPlaythrough = CampaignPlaythrough;
 
 // A gallery ends when the bombs that get through have felled its hero, and is then recorded as won
