@@ -1,6 +1,7 @@
 // 5,000 textured 40 × 40 sprites a frame on the offscreen (software) target: the scene graph and
 // renderer against the same quads sent straight to SDL_RenderGeometry. The software rasteriser dominates
-// both, so the ratio, not the absolute time, is the figure to watch.
+// both at the design size, so the ratio, not the absolute time, is the figure to watch; on a target a
+// tenth of that size the rasteriser has little to do and the ratio shows what our path adds.
 #include "engine/base/AssetFiles.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
@@ -14,6 +15,8 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -32,32 +35,37 @@ std::filesystem::path benchAssets() {
 }
 
 struct BenchScene {
-    BenchScene()
-        : libraries(true), assets(benchAssets()), target(1920, 1080), renderer(target.renderer(), assets) {}
+    explicit BenchScene(int width)
+        : assets(benchAssets()), target(width, width * 1080 / 1920), renderer(target.renderer(), assets) {}
 
     // Where sprite i goes: a grid that covers the design area, the same for both paths.
     static engine::Vec2 place(int i) {
         return {static_cast<float>(i % 48) * 40, static_cast<float>(i / 48 % 27) * 40};
     }
 
-    engine::MediaLibraries libraries;
     engine::AssetFiles assets;
     engine::OffscreenTarget target;
     engine::Renderer renderer;
 };
 
-BenchScene& scene() {
-    static BenchScene instance;
-    return instance;
+// One scene per target width (the benchmark's argument), made on first use.
+BenchScene& scene(int width) {
+    static engine::MediaLibraries libraries(true);
+    static std::map<int, std::unique_ptr<BenchScene>> scenes;
+    auto& made = scenes[width];
+    if (!made) {
+        made = std::make_unique<BenchScene>(width);
+    }
+    return *made;
 }
 
 // The game's path: sprite nodes in a running scene, a frame of the stage, the draw walk, the renderer.
 void BM_SceneGraphSprites(benchmark::State& state) {
-    BenchScene& s = scene();
+    BenchScene& s = scene(static_cast<int>(state.range(0)));
     engine::AssetFiles::setSharedRoot(s.assets.root());
     engine::PictureSize::clearCache();
     engine::Stage stage;
-    stage.setFrameSize(1920, 1080);
+    stage.setFrameSize(static_cast<float>(s.target.width()), static_cast<float>(s.target.height()));
     auto root = std::make_unique<engine::Scene>();
     for (int i = 0; i < kSprites; ++i) {
         auto sprite = std::make_unique<engine::Sprite>("sprite.png");
@@ -82,11 +90,12 @@ void BM_SceneGraphSprites(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(indices / 6); // proves the sprites were all drawn
     stage.end();
 }
-BENCHMARK(BM_SceneGraphSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneGraphSprites)->Arg(1920)->Arg(192)->Unit(benchmark::kMillisecond);
 
 void BM_RawRenderGeometry(benchmark::State& state) {
-    BenchScene& s = scene();
+    BenchScene& s = scene(static_cast<int>(state.range(0)));
     SDL_Renderer& sdl = s.target.renderer();
+    const float scale = static_cast<float>(s.target.width()) / 1920;
     SDL_Texture* texture = s.renderer.textures().get("sprite.png");
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -94,14 +103,14 @@ void BM_RawRenderGeometry(benchmark::State& state) {
         vertices.clear();
         indices.clear();
         for (int i = 0; i < kSprites; ++i) {
-            // Design y up to pixel y down at scale 1, as the viewport does.
-            const engine::Vec2 p = BenchScene::place(i);
-            const float top = 1080 - p.y - kSpriteSize, bottom = 1080 - p.y;
+            // Design points (y up) to pixels (y down), as the renderer maps them.
+            const engine::Vec2 p = BenchScene::place(i) * scale;
+            const float size = kSpriteSize * scale, bottom = 1080 * scale - p.y, top = bottom - size;
             const SDL_Color white{255, 255, 255, 255};
             const int first = static_cast<int>(vertices.size());
             vertices.push_back({{p.x, bottom}, white, {0, 1}});
-            vertices.push_back({{p.x + kSpriteSize, bottom}, white, {1, 1}});
-            vertices.push_back({{p.x + kSpriteSize, top}, white, {1, 0}});
+            vertices.push_back({{p.x + size, bottom}, white, {1, 1}});
+            vertices.push_back({{p.x + size, top}, white, {1, 0}});
             vertices.push_back({{p.x, top}, white, {0, 0}});
             for (int corner : {0, 1, 2, 0, 2, 3}) {
                 indices.push_back(first + corner);
@@ -114,6 +123,6 @@ void BM_RawRenderGeometry(benchmark::State& state) {
         SDL_RenderPresent(&sdl);
     }
 }
-BENCHMARK(BM_RawRenderGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRenderGeometry)->Arg(1920)->Arg(192)->Unit(benchmark::kMillisecond);
 
 } // namespace
