@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 std::unique_ptr<AudioEngine>& sharedEngine() {
-    static std::unique_ptr<AudioEngine> engine = std::make_unique<SilentAudioEngine>();
+    static std::unique_ptr<AudioEngine> engine = std::make_unique<SilentAudioEngine>(false);
     return engine;
 }
 
@@ -17,7 +17,7 @@ AudioEngine& AudioEngine::shared() {
 }
 
 void AudioEngine::install(std::unique_ptr<AudioEngine> engine) {
-    sharedEngine() = engine ? std::move(engine) : std::make_unique<SilentAudioEngine>();
+    sharedEngine() = engine ? std::move(engine) : std::make_unique<SilentAudioEngine>(false);
 }
 
 } // namespace engine

@@ -120,7 +120,8 @@ Sound* SdlAudioEngine::loadOnce(std::map<std::string, std::unique_ptr<Sound, Mix
     const auto file = assets_.resolve(path);
     std::unique_ptr<Sound, MixerDeleter> sound(file ? load(file->c_str()) : nullptr);
     if (!sound) {
-        Log::warningOnce("sound:" + path, "missing sound \"" + path + "\"");
+        Log::warningOnce("sound:" + path, "missing sound \"" + path + "\"" +
+                                              (file ? std::string(": ") + Mix_GetError() : std::string()));
     }
     return (loaded[path] = std::move(sound)).get();
 }

@@ -3,19 +3,19 @@
 namespace engine {
 
 void SilentAudioEngine::playMusic(const std::string& path, bool loop) {
-    calls_.push_back({Call::Kind::PlayMusic, path, loop});
+    record({Call::Kind::PlayMusic, path, loop});
     music_ = path;
     musicPlaying_ = true;
 }
 
 void SilentAudioEngine::stopMusic() {
-    calls_.push_back({Call::Kind::StopMusic, {}});
+    record({Call::Kind::StopMusic, {}});
     musicPlaying_ = false;
 }
 
 int SilentAudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
     const int voice = ++lastVoice_;
-    calls_.push_back({Call::Kind::PlayEffect, path, loop, voice, pitch, pan, gain});
+    record({Call::Kind::PlayEffect, path, loop, voice, pitch, pan, gain});
     if (loop) {
         loopingVoices_.insert(voice);
     }
@@ -23,7 +23,7 @@ int SilentAudioEngine::playEffect(const std::string& path, bool loop, float pitc
 }
 
 void SilentAudioEngine::stopEffect(int voice) {
-    calls_.push_back({Call::Kind::StopEffect, {}, false, voice});
+    record({Call::Kind::StopEffect, {}, false, voice});
     loopingVoices_.erase(voice);
 }
 
@@ -34,13 +34,19 @@ void SilentAudioEngine::stopAllEffects() {
 }
 
 void SilentAudioEngine::pauseAll() {
-    calls_.push_back({Call::Kind::PauseAll, {}});
+    record({Call::Kind::PauseAll, {}});
     paused_ = true;
 }
 
 void SilentAudioEngine::resumeAll() {
-    calls_.push_back({Call::Kind::ResumeAll, {}});
+    record({Call::Kind::ResumeAll, {}});
     paused_ = false;
+}
+
+void SilentAudioEngine::record(Call call) {
+    if (recording_) {
+        calls_.push_back(std::move(call));
+    }
 }
 
 std::vector<std::string> SilentAudioEngine::effectsPlayed() const {

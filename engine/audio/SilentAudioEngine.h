@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Plays nothing: the player of headless runs and of machines without a sound device. It records
-// what it was asked, so tests can check what the game would have played.
+// Plays nothing: the player of headless runs and of machines without a sound device. It keeps the
+// state a player would have (music playing, looping voices, paused) and, for tests, can record every
+// call, so they can check what the game would have played.
 class SilentAudioEngine : public AudioEngine {
 public:
     struct Call {
@@ -19,6 +20,9 @@ public:
         int voice = 0; // the voice started or stopped
         float pitch = 1, pan = 0, gain = 1;
     };
+
+    // Without recording (long headless runs) the list of calls stays empty.
+    explicit SilentAudioEngine(bool recordCalls = true) : recording_(recordCalls) {}
 
     void preloadMusic(const std::string& path) override { preloaded_.insert(path); }
     void playMusic(const std::string& path, bool loop) override;
@@ -44,6 +48,9 @@ public:
     void forgetCalls() { calls_.clear(); }
 
 private:
+    void record(Call call);
+
+    bool recording_;
     std::vector<Call> calls_;
     std::set<std::string> preloaded_;
     std::set<int> loopingVoices_;

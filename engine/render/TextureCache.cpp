@@ -89,7 +89,7 @@ SDL_Texture* TextureCache::store(const std::string& path, SurfacePtr surface) {
         texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     }
     if (!texture) {
-        Log::warningOnce("picture:" + path, "missing picture \"" + path + "\"");
+        Log::warningOnce("picture:" + path, "missing or unreadable picture \"" + path + "\"");
     } else {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
