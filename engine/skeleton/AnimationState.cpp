@@ -146,13 +146,15 @@ void AnimationState::advance(Track& t, int index, float seconds, std::vector<Com
     }
 }
 
-void AnimationState::apply(Skeleton& skeleton) const {
-    for (const Track& t : tracks_) {
+void AnimationState::apply(Skeleton& skeleton) {
+    for (Track& t : tracks_) {
         if (t.ended) {
             t.ended->animation().apply(skeleton, t.ended->animationTime());
         }
-        if (t.current && t.current->waiting_ <= 0) {
-            t.current->animation().apply(skeleton, t.current->animationTime());
+        TrackEntry* entry = t.current.get();
+        if (entry && entry->waiting_ <= 0 && !entry->posedEnd_) {
+            entry->animation().apply(skeleton, entry->animationTime());
+            entry->posedEnd_ = entry->completed_;
         }
     }
 }

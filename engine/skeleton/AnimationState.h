@@ -38,8 +38,10 @@ public:
 
     // Advances every track by `seconds` of real time and then runs the completion listeners.
     void update(float seconds);
-    // Poses the skeleton from the playing entries (the bones' world transforms are not updated).
-    void apply(Skeleton& skeleton) const;
+    // Poses the skeleton from the playing entries (the bones' world transforms are not updated). A
+    // single play that has ended poses its last frame once and then no more: what it posed stays
+    // until something else poses it, so lower tracks take those bones and slots back.
+    void apply(Skeleton& skeleton);
 
     static constexpr int maxTracks = 16;
 

@@ -41,6 +41,7 @@ private:
     float trackTime_ = 0;
     float waiting_ = 0;      // real seconds left before the entry starts playing
     bool completed_ = false; // a single play has reached its end
+    bool posedEnd_ = false;  // ... and its last frame has been applied once
     std::function<void()> onComplete_;
     std::unique_ptr<TrackEntry> next_; // queued after this one
 };

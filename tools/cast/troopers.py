@@ -163,7 +163,7 @@ def clone():
     look = dict(shirt=WHITE, pants=WHITE, boots=BLACK, glove=BLACK, forearm=WHITE, sleeve=WHITE, belt=BLACK)
     f = trooper("enemy-5", look, clone_head(), [("blaster", BLASTER, BLACK)], 130, torso=vest(STEEL_LIGHT))
     f.walk("walk", "rifle")
-    f.fire("shoot", "rifle", shots=3, duration=0.6, kick=8)
+    f.fire("shoot", "rifle", shots=3, duration=0.6, kick=8, legs=False)  # fires while walking
     f.death("death", "rifle")
     return f.rig
 

@@ -145,6 +145,16 @@ TEST_F(AnimationStateTest, HigherTracksOverrideWhatTheyKeyAndClearingKeepsThePos
     EXPECT_FLOAT_EQ(lift(), 0);
 }
 
+TEST_F(AnimationStateTest, AnEndedSinglePlayLeavesItsBonesToTheTracksBelow) {
+    state.setAnimation(0, "turn", true);
+    state.setAnimation(1, "spin", false);
+    step(1.25f); // the spin ended at 1.0; its last frame still wins this once
+    EXPECT_FLOAT_EQ(angle(), 55);
+    EXPECT_TRUE(state.current(1));
+    step(0.5f); // from now on the turn on track 0 has the bone again
+    EXPECT_NEAR(angle(), 5 + 75, 1e-3);
+}
+
 TEST_F(AnimationStateTest, UnknownNamesGiveNoEntryAndAreLoggedOnce) {
     std::vector<std::string> warnings;
     const Log::Sink previous =
