@@ -79,7 +79,7 @@ float battleLineup(SkeletonPreview& preview, engine::DrawList& list, const engin
         const std::string path = effect.path;
         place(path + "/skeleton", effect.animation, effect.scale, 72, path.substr(path.rfind('/') + 1));
     }
-    return ground - 40;
+    return ground - 140; // room for the explosion, which is centred on its origin
 }
 
 int contactSheet(const engine::AssetFiles& assets, const std::string& out) {
@@ -97,7 +97,7 @@ int contactSheet(const engine::AssetFiles& assets, const std::string& out) {
         }
     }
     const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
-    const int height = 760 + rows * static_cast<int>(cellSize);
+    const int height = 860 + rows * static_cast<int>(cellSize);
     SkeletonPreview preview(assets);
     engine::DrawList list;
     float top = battleLineup(preview, list, assets, static_cast<float>(height));
