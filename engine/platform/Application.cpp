@@ -5,6 +5,7 @@
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/SceneSandboxOverlay.h"
 #include "engine/render/FontTextMetrics.h"
 #include "engine/render/PicturePreloader.h"
 #include "engine/render/Screenshot.h"
@@ -37,11 +38,13 @@ Application::Application(ApplicationOptions options, Stage& stage)
     }
     TextMetrics::install(std::make_shared<FontTextMetrics>(AssetFiles::shared()));
     PicturePreloader::install(&renderer_->textures());
+    SandboxOverlay::install(std::make_shared<SceneSandboxOverlay>());
     followFrameSize();
 }
 
 Application::~Application() {
     stage_.end();
+    SandboxOverlay::install(nullptr);
     // Fonts, pictures and sounds go before the libraries that hold them stop.
     PicturePreloader::install(nullptr);
     TextMetrics::install(nullptr);

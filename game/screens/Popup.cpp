@@ -1,0 +1,100 @@
+#include "game/screens/Popup.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutError.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameCore.h"
+#include "game/screens/ControlWiring.h"
+#include "game/screens/findNodeByName.h"
+
+namespace {
+
+// A message longer than the box that holds it in the layout is drawn smaller rather than cut off.
+void fitToParentWidth(engine::TextLabel& label) {
+    const float room = label.parent() ? label.parent()->contentSize().width : 0;
+    const float width = label.contentSize().width;
+    label.setScale(room > 0 && width > room ? room / width : 1.0f);
+}
+
+} // namespace
+
+Popup* Popup::create(const std::string& layoutFile, engine::Node* parent, Callback confirm, Callback close,
+                     const std::string& description, const std::string& confirmTitle) {
+    if (!parent) {
+        parent = engine::Stage::shared().runningScene();
+    }
+    if (!parent) {
+        return nullptr;
+    }
+    std::unique_ptr<engine::Node> layout;
+    try {
+        layout = engine::LayoutReader::load(layoutFile);
+    } catch (const engine::LayoutError& error) {
+        engine::Log::error(error.what());
+        return nullptr;
+    }
+    std::unique_ptr<Popup> made(new Popup());
+    made->confirmCallback = std::move(confirm);
+    made->closeCallback = std::move(close);
+    made->description = description;
+    made->confirmTitle = confirmTitle;
+
+    GameCore* core = GameCore::getInstance();
+    layout->setAnchorPoint({0.5f, 0.5f});
+    layout->setScale(core->layoutScale);
+    layout->setPosition(core->screenCentre);
+    made->popup = made->addChild(std::move(layout));
+    if (made->confirmCallback || made->closeCallback) {
+        made->initControlsCallbacks();
+    }
+    made->popup->setOpacity(0); // invisible until showPopup fades it in
+    return parent->addChild(std::move(made));
+}
+
+Popup::~Popup() = default;
+
+void Popup::showPopup() {
+    popup->runAction(engine::actions::fadeIn(kFadeInSeconds));
+}
+
+void Popup::hidePopup() {
+    // Copied first: removal starts the popup's end, and the callback may run after it.
+    auto hidden = hiddenCallback;
+    removeFromParent();
+    if (hidden) {
+        hidden();
+    }
+}
+
+void Popup::initControlsCallbacks() {
+    localizeTitle(popup, "btnClose");
+    onClick(popup, "btnClose", [this] {
+        if (closeCallback) {
+            closeCallback(this);
+        }
+    });
+
+    if (auto* confirm = findNodeByName<engine::Button>(popup, "btnConfirm");
+        confirm && !confirmTitle.empty()) {
+        confirm->setTitleText(confirmTitle);
+    }
+    localizeTitle(popup, "btnConfirm");
+    onClick(popup, "btnConfirm", [this] {
+        if (confirmCallback) {
+            confirmCallback(this);
+        }
+    });
+
+    if (description.empty()) {
+        return;
+    }
+    if (auto* label = findNodeByName<engine::TextLabel>(popup, "labelDescription")) {
+        label->setText(description);
+        fitToParentWidth(*label);
+    }
+}

@@ -1,0 +1,174 @@
+#include "game/screens/ResourcesUI.h"
+
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameCore.h"
+#include "game/core/Localization.h"
+#include "game/screens/BuyGoldPopup.h"
+#include "game/screens/BuyMoneyPopup.h"
+#include "game/screens/ControlWiring.h"
+#include "game/screens/Popup.h"
+#include "game/screens/ScreenHandler.h"
+#include "game/screens/findNodeByName.h"
+#include "game/services/AdHelper.h"
+
+namespace {
+
+// A balance background is this much wider than its label: room for the icon and the plus.
+constexpr float kBalancePadding = 145;
+// Energy a finished energy video gives.
+constexpr int kVideoEnergy = 2;
+
+Stash& stash() {
+    return *GameCore::getInstance()->stash;
+}
+
+} // namespace
+
+ResourcesUI::ResourcesUI(engine::Node* parent) : parent(parent) {
+    initResource();
+}
+
+ResourcesUI::~ResourcesUI() {
+    clearEvents();
+}
+
+void ResourcesUI::initResource() {
+    onClick(parent, "btnGold", [this] { showPopupGold(); });
+    onClick(parent, "btnMoney", [this] { showPopupMoney(); });
+    onClick(parent, "btnEnergy", [this] {
+        if (!stash().isFullEnergy()) {
+            showPopupEnergy();
+        }
+    });
+    ScreenHandler<>::install(stash().onStashChanged, this, [this] { updateResource(); });
+    ScreenHandler<float>::install(stash().onEnergyTick, this,
+                                  [this](float secondsLeft) { updateProgressEnergy(secondsLeft); });
+    updateProgressEnergy(-1);
+    updateResource();
+}
+
+void ResourcesUI::updateResource() {
+    showBalance("labelGold", "bgGold", stash().gold);
+    showBalance("labelMoney", "bgMoney", stash().money);
+    auto* bar = findNodeByName<engine::LoadingBar>(parent, "energyBar");
+    if (!bar) {
+        return;
+    }
+    bar->setPercent(static_cast<float>(stash().getEnergyPercent()));
+    setLabelText(parent, "countEnergy", std::to_string(stash().energy));
+}
+
+void ResourcesUI::showBalance(const std::string& labelName, const std::string& backgroundName, int balance) {
+    auto* label = findNodeByName<engine::TextLabel>(parent, labelName);
+    if (!label) {
+        return;
+    }
+    label->setText(std::to_string(balance));
+    engine::Node* background = findNodeByName(parent, backgroundName);
+    if (!background) {
+        return;
+    }
+    const float width = static_cast<float>(static_cast<int>(label->contentSize().width + kBalancePadding));
+    background->setContentSize({width, background->contentSize().height});
+    if (engine::Node* plus = findNodeByName(background, "imagePlus")) {
+        plus->setPositionX(width);
+    }
+}
+
+void ResourcesUI::updateProgressEnergy(float secondsLeft) {
+    std::string text;
+    if (secondsLeft > 0) {
+        const int minutes = static_cast<int>(secondsLeft / 60);
+        const int seconds = static_cast<int>(secondsLeft) % 60;
+        text = Localization::getInstance()->trans("energy-label", "%time",
+                                                  std::to_string(minutes) + " : " + std::to_string(seconds));
+    }
+    setLabelText(parent, "timeEnergy", text);
+    setLabelText(parent, "countEnergy", std::to_string(stash().energy));
+}
+
+void ResourcesUI::showResource() {
+    setGroupsVisible(true);
+}
+
+void ResourcesUI::hideResource() {
+    setGroupsVisible(false);
+}
+
+void ResourcesUI::setGroupsVisible(bool visible) {
+    for (const char* name : {"nodeGold", "nodeMoney"}) {
+        if (engine::Node* group = findNodeByName(parent, name)) {
+            group->setVisible(visible);
+        }
+    }
+}
+
+void ResourcesUI::showPopupGold() {
+    pauseBattleWhileOpen(BuyGoldPopup::open(parent));
+}
+
+void ResourcesUI::showPopupMoney() {
+    pauseBattleWhileOpen(BuyMoneyPopup::open(parent));
+}
+
+void ResourcesUI::pauseBattleWhileOpen(BuyPopup* popup) {
+    if (!popup) {
+        return;
+    }
+    GameCore::getInstance()->levelManager->pauseGame(); // nothing happens while no battle runs
+    popup->closeHandler = [] { GameCore::getInstance()->levelManager->resumeGame(); };
+}
+
+void ResourcesUI::showPopupEnergy() {
+    Popup* popup = Popup::create(
+        "Popups/EnergyPopup.csb", parent, [this](Popup* shown) { buyEnergyRefill(*shown); },
+        [](Popup* shown) { shown->hidePopup(); }, localized("message-energy"));
+    if (!popup) {
+        return;
+    }
+    energyPopup_ = popup;
+    popup->setHiddenCallback([this, popup] {
+        if (energyPopup_ == popup) {
+            energyPopup_ = nullptr;
+        }
+    });
+    engine::Node* layout = popup->getPopup();
+    if (engine::Node* video = findNodeByName(layout, "btnAdvsEnergy")) {
+        video->setVisible(AdHelper::getInstance()->isAvailableAdsEnergy());
+        localizeTitle(layout, "btnAdvsEnergy");
+        onClick(layout, "btnAdvsEnergy", [] { AdHelper::getInstance()->show(); });
+    }
+    ScreenHandler<>::install(AdHelper::getInstance()->onVideoFinished, this,
+                             [this] { onEnergyVideoFinished(); });
+    popup->showPopup();
+}
+
+void ResourcesUI::buyEnergyRefill(Popup& popup) {
+    if (!stash().removeMoney(refillPrice)) {
+        return; // the popup stays open
+    }
+    stash().addEnergy(BEGIN_ENERGY); // the stash caps energy, so this always fills the gauge
+    updateResource();
+    updateProgressEnergy(-1);
+    popup.hidePopup();
+}
+
+void ResourcesUI::onEnergyVideoFinished() {
+    // The player watched it: the energy counts even when the popup was closed meanwhile.
+    stash().addEnergy(kVideoEnergy);
+    AdHelper::getInstance()->useOneAdsForX2Score();
+    if (!energyPopup_) {
+        return;
+    }
+    if (engine::Node* video = findNodeByName(energyPopup_->getPopup(), "btnAdvsEnergy")) {
+        video->setVisible(false);
+    }
+    energyPopup_->hidePopup();
+}
+
+void ResourcesUI::clearEvents() {
+    ScreenHandler<>::release(stash().onStashChanged, this);
+    ScreenHandler<float>::release(stash().onEnergyTick, this);
+    ScreenHandler<>::release(AdHelper::getInstance()->onVideoFinished, this);
+}

@@ -1,0 +1,5 @@
+#include "game/screens/findNodeByName.h"
+
+engine::Node* findNodeByName(engine::Node* root, const std::string& name) {
+    return root ? root->findDescendantByName(name) : nullptr;
+}

@@ -1,0 +1,135 @@
+#include "ScreenTest.h"
+#include "engine/base/AssetFiles.h"
+#include "engine/base/WallClock.h"
+#include "engine/platform/SandboxOverlay.h"
+#include "engine/platform/SceneSandboxOverlay.h"
+#include "engine/render/FontTextMetrics.h"
+#include "engine/render/MediaLibraries.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Sprite.h"
+#include "game/screens/BuyGoldPopup.h"
+#include "game/screens/BuyMoneyPopup.h"
+#include "game/screens/DailyPopup.h"
+#include "game/screens/Popup.h"
+#include "game/screens/ResourcesUI.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The phone-like default window of the desktop game.
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// A hidden window's renderer, as the game draws in its window.
+class ShotTarget {
+public:
+    ShotTarget()
+        : window_(SDL_CreateWindow("popups", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN)),
+          renderer_(window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr) {
+        if (!renderer_) {
+            throw std::runtime_error(std::string("no window to draw in: ") + SDL_GetError());
+        }
+    }
+    SDL_Renderer& renderer() { return *renderer_; }
+
+private:
+    engine::WindowPtr window_;
+    engine::RendererPtr renderer_;
+};
+
+// Where the pictures go: OSTREVAN_POPUP_SHOTS when set (to look at them), else a temporary folder.
+std::filesystem::path shotFolder() {
+    if (const char* folder = std::getenv("OSTREVAN_POPUP_SHOTS"); folder && *folder) {
+        return folder;
+    }
+    return std::filesystem::temp_directory_path() / "ostrevan-popup-shots";
+}
+
+} // namespace
+
+// The popups drawn by the game's renderer over a menu scene with its resource bar.
+class PopupScreenshotTest : public ScreenTest {
+protected:
+    PopupScreenshotTest() {
+        engine::Stage::shared().setFrameSize(kWidth, kHeight);
+        renderer.setResolution(engine::Stage::shared().resolution());
+        engine::TextMetrics::install(std::make_shared<engine::FontTextMetrics>(engine::AssetFiles::shared()));
+        auto background = std::make_unique<engine::Sprite>("Interface/UI/Backgrounds/menu.png");
+        scene->addChild(std::move(background), -1);
+        addResourceBar();
+        bar = std::make_unique<ResourcesUI>(scene);
+    }
+    ~PopupScreenshotTest() override {
+        bar.reset();
+        harness.stepFrames(1);
+        engine::TextMetrics::install(nullptr);
+    }
+
+    // Fades the popup in, draws the frame and writes it.
+    void shoot(const std::string& name) {
+        harness.stepSeconds(0.3f);
+        engine::DrawList list;
+        engine::Stage::shared().collectDrawList(list);
+        renderer.clear({0, 0, 0, 255});
+        renderer.draw(list);
+        std::filesystem::create_directories(shotFolder());
+        EXPECT_TRUE(engine::saveScreenshot(target.renderer(), shotFolder() / (name + ".png"))) << name;
+    }
+
+    engine::MediaLibraries libraries{false};
+    ShotTarget target;
+    engine::Renderer renderer{target.renderer(), engine::AssetFiles::shared()};
+    std::unique_ptr<ResourcesUI> bar;
+};
+
+TEST_F(PopupScreenshotTest, EnergyGoldMoneyAndDailyPopupsOverAScene) {
+    stash->energy = 5;
+    stash->gold = 14300;
+    stash->money = 110;
+    bar->updateResource();
+    bar->updateProgressEnergy(845.5f);
+    bar->showPopupEnergy();
+    shoot("energy-popup");
+    harness.tap("btnClose");
+
+    bar->showPopupGold();
+    shoot("gold-popup");
+    harness.tap("btnClose");
+
+    bar->showPopupMoney();
+    shoot("money-popup");
+    harness.tap("btnClose");
+
+    // Last seen yesterday on day 2 of the row: day 3 is on offer.
+    const std::tm yesterday = engine::WallClock::localTime(harness.clock().now() - 86400);
+    harness.settings().setInt(DailyPopup::dayKey, yesterday.tm_mday);
+    harness.settings().setInt(DailyPopup::monthKey, yesterday.tm_mon);
+    harness.settings().setInt(DailyPopup::yearKey, yesterday.tm_year);
+    harness.settings().setInt(DailyPopup::streakKey, 2);
+    ASSERT_NE(DailyPopup::open(scene), nullptr);
+    shoot("daily-popup");
+}
+
+TEST_F(PopupScreenshotTest, TheSandboxVideoAndStoreOverlays) {
+    engine::SandboxOverlay::install(std::make_shared<engine::SceneSandboxOverlay>());
+    useServices(engine::SandboxAnswer::Ask, engine::SandboxAnswer::Ask);
+    stash->energy = 5;
+    bar->showPopupEnergy();
+    harness.tap("btnAdvsEnergy");
+    shoot("sandbox-video");
+    harness.stepSeconds(3);
+    bar->showPopupGold();
+    harness.stepSeconds(0.3f);
+    harness.tap("btnBuyItem");
+    shoot("sandbox-purchase");
+    harness.tap(engine::SceneSandboxOverlay::kCancelName);
+    engine::SandboxOverlay::install(nullptr);
+}
