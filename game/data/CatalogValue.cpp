@@ -3,6 +3,8 @@
 #include "game/core/CatalogError.h"
 #include "game/core/JsonCatalog.h"
 
+#include <limits>
+
 CatalogValue CatalogValue::rootOf(const JsonCatalog& catalog) {
     if (!catalog.root().isConvertibleTo(Json::objectValue)) {
         throw CatalogError(catalog.file(), "member \"(root)\" should be an object");
@@ -54,7 +56,11 @@ std::string CatalogValue::text() const {
 }
 
 int CatalogValue::integer() const {
-    return checked(Json::intValue, "a whole number").asInt();
+    const double value = checked(Json::realValue, "a whole number").asDouble();
+    if (value <= std::numeric_limits<int>::min() - 1.0 || value >= std::numeric_limits<int>::max() + 1.0) {
+        throw CatalogError(file_, "member \"" + path_ + "\" is out of range");
+    }
+    return static_cast<int>(value);
 }
 
 float CatalogValue::number() const {

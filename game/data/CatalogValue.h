@@ -25,11 +25,15 @@ public:
     std::vector<CatalogValue> records() const;
 
     std::string text() const;
+    // Any number, truncated toward zero as the reader's integer conversion does; one outside the
+    // 32-bit range is refused.
     int integer() const;
     float number() const;
     bool boolean() const;
     std::vector<int> integers() const;
     std::vector<std::string> texts() const;
+
+    const std::string& path() const { return path_; }
 
 private:
     CatalogValue(const Json::Value& value, const std::string& file, std::string path);

@@ -1,12 +1,11 @@
 #include "game/data/CharacterFactory.h"
 
-#include "engine/base/AssetFiles.h"
 #include "game/battle/model/CharacterArsus.h"
 #include "game/battle/model/CharacterHan.h"
 #include "game/battle/model/CharacterKsenya.h"
 #include "game/battle/model/CharacterLer.h"
 #include "game/core/CatalogError.h"
-#include "game/data/CatalogRecord.h"
+#include "game/data/CatalogAsset.h"
 
 #include <array>
 
@@ -50,8 +49,8 @@ CharacterFactory::CharacterFactory() {
 }
 
 void CharacterFactory::loadCharactersData() {
-    const JsonCatalog catalog(FILE_NAME, engine::AssetFiles::shared().readText(FILE_NAME));
-    for (const CatalogRecord& record : CatalogRecord::rootArray(catalog, "characters")) {
+    const CatalogAsset catalog(FILE_NAME);
+    for (const CatalogValue& record : catalog.root().member("characters").elements()) {
         characterInfoStruct info = parseItemLevel(record);
         if (info.weapons.empty()) {
             throw CatalogError(FILE_NAME,
@@ -61,25 +60,25 @@ void CharacterFactory::loadCharactersData() {
     }
 }
 
-characterInfoStruct CharacterFactory::parseItemLevel(const CatalogRecord& record) const {
+characterInfoStruct CharacterFactory::parseItemLevel(const CatalogValue& record) const {
     characterInfoStruct info;
-    info.name = record.text("name");
-    info.title = record.text("title");
-    info.typeDamage = record.text("typeDamage");
-    info.hp = record.integer("hp");
-    info.chanceDropMoney = record.real("chanceDropMoney");
-    info.pointSaPerKilling = record.integer("pointSaPerKilling");
-    info.saValueToUsing = record.integer("saValueToUsing");
-    for (const CatalogRecord& weaponRecord : record.records("weapons")) {
+    info.name = record.member("name").text();
+    info.title = record.member("title").text();
+    info.typeDamage = record.member("typeDamage").text();
+    info.hp = record.member("hp").integer();
+    info.chanceDropMoney = record.member("chanceDropMoney").number();
+    info.pointSaPerKilling = record.member("pointSaPerKilling").integer();
+    info.saValueToUsing = record.member("saValueToUsing").integer();
+    for (const CatalogValue& weaponRecord : record.member("weapons").elements()) {
         characterWeapons weapon;
-        weapon.name = weaponRecord.text("name");
-        weapon.damage = weaponRecord.integer("damage");
-        weapon.holder = weaponRecord.integer("holder");
-        weapon.rechargeTime = weaponRecord.real("rechargeTime");
-        weapon.bulletsInShot = weaponRecord.integer("bulletsInShot");
-        weapon.circleScaterWidth = weaponRecord.integer("circleScaterWidth");
-        weapon.circleScaterHeight = weaponRecord.integer("circleScaterHeight");
-        weapon.delayShot = weaponRecord.real("delayShot");
+        weapon.name = weaponRecord.member("name").text();
+        weapon.damage = weaponRecord.member("damage").integer();
+        weapon.holder = weaponRecord.member("holder").integer();
+        weapon.rechargeTime = weaponRecord.member("rechargeTime").number();
+        weapon.bulletsInShot = weaponRecord.member("bulletsInShot").integer();
+        weapon.circleScaterWidth = weaponRecord.member("circleScaterWidth").integer();
+        weapon.circleScaterHeight = weaponRecord.member("circleScaterHeight").integer();
+        weapon.delayShot = weaponRecord.member("delayShot").number();
         info.weapons.push_back(std::move(weapon));
     }
     return info;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class CatalogRecord;
+class CatalogValue;
 class Character;
 
 // One weapon of a hero.
@@ -43,7 +43,7 @@ public:
 
     // Refuses, besides malformed members, a hero without weapons: no hero is ever built without one.
     void loadCharactersData();
-    characterInfoStruct parseItemLevel(const CatalogRecord& record) const;
+    characterInfoStruct parseItemLevel(const CatalogValue& record) const;
 
     // A new hero of the class that belongs to `name` (an empty pointer for a name no class belongs
     // to); std::out_of_range for a name that is not in the catalog.

@@ -1,6 +1,5 @@
 #include "game/data/EnemiesFactory.h"
 
-#include "engine/base/AssetFiles.h"
 #include "game/battle/model/EnemyBossKiborg.h"
 #include "game/battle/model/EnemyBossMezzaran.h"
 #include "game/battle/model/EnemyBossVorhalt.h"
@@ -16,7 +15,7 @@
 #include "game/battle/model/EnemyShooter.h"
 #include "game/battle/model/EnemySoldier.h"
 #include "game/battle/model/EnemySoldierShield.h"
-#include "game/data/CatalogRecord.h"
+#include "game/data/CatalogAsset.h"
 
 #include <array>
 
@@ -69,28 +68,28 @@ EnemiesFactory::EnemiesFactory() {
 }
 
 void EnemiesFactory::loadEnemiesData() {
-    const JsonCatalog catalog(FILE_NAME, engine::AssetFiles::shared().readText(FILE_NAME));
+    const CatalogAsset catalog(FILE_NAME);
     for (const char* array : {"enemies", "bosses"}) {
-        for (const CatalogRecord& record : CatalogRecord::rootArray(catalog, array)) {
+        for (const CatalogValue& record : catalog.root().member(array).elements()) {
             enemyInfoStruct info = parseItemLevel(record);
             enemiesData.emplace(info.name, std::move(info)); // the first record of a name wins
         }
     }
 }
 
-enemyInfoStruct EnemiesFactory::parseItemLevel(const CatalogRecord& record) const {
+enemyInfoStruct EnemiesFactory::parseItemLevel(const CatalogValue& record) const {
     enemyInfoStruct info;
-    info.name = record.text("name");
-    info.title = record.text("title");
-    info.hp = record.integer("hp");
-    info.movementSpeed = record.real("movementSpeed");
-    info.damage = record.integer("damage");
-    info.attackSpeed = record.integer("attackSpeed");
-    info.attackDistance = record.integer("attackDistance");
-    info.stopDistance = record.integer("stopDistance");
-    info.scale = record.real("scale");
-    info.loot = record.integer("loot");
-    info.type = record.text("type");
+    info.name = record.member("name").text();
+    info.title = record.member("title").text();
+    info.hp = record.member("hp").integer();
+    info.movementSpeed = record.member("movementSpeed").number();
+    info.damage = record.member("damage").integer();
+    info.attackSpeed = record.member("attackSpeed").integer();
+    info.attackDistance = record.member("attackDistance").integer();
+    info.stopDistance = record.member("stopDistance").integer();
+    info.scale = record.member("scale").number();
+    info.loot = record.member("loot").integer();
+    info.type = record.member("type").text();
     return info;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CatalogRecord;
+class CatalogValue;
 class Enemy;
 
 // One enemy kind or boss of "enemies.json".
@@ -35,7 +35,7 @@ public:
     virtual ~EnemiesFactory() = default;
 
     void loadEnemiesData();
-    enemyInfoStruct parseItemLevel(const CatalogRecord& record) const;
+    enemyInfoStruct parseItemLevel(const CatalogValue& record) const;
 
     // A new enemy of the class that belongs to `name`, on a field of `fieldSize` (the level passes its
     // battlefield size); an empty pointer for a catalog name no class belongs to. Throws
