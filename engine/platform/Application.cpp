@@ -4,6 +4,7 @@
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
+#include "engine/platform/BackButton.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SceneSandboxOverlay.h"
 #include "engine/render/FontTextMetrics.h"
@@ -151,8 +152,8 @@ void Application::handleEvents() {
             handleWindowEvent(event.window);
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_ESCAPE && onBack_) {
-                onBack_();
+            if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_ESCAPE) {
+                BackButton::press();
             } else if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {
                 toggleFullScreen();
             }

@@ -19,7 +19,8 @@ class Stage;
 // frames at 1/60 s, the sound device, and input:
 // - minimising or hiding the window sends the game to the background (frames stop, audio pauses);
 //   restoring it brings it back;
-// - the left mouse button is the finger, Esc the phone's back button, F11 toggles full screen.
+// - the left mouse button is the finger, Esc the phone's back button (BackButton), F11 toggles full
+//   screen.
 // Headless, frames are a fixed 1/60 s, paced to real time unless `fast`.
 class Application {
 public:
@@ -32,9 +33,6 @@ public:
     // the frame count is reached. Returns the process's exit status.
     int run(const std::function<void()>& launch);
     void quit() { quitting_ = true; }
-
-    // Called when Esc is pressed; nothing happens without one.
-    void setBackHandler(std::function<void()> handler) { onBack_ = std::move(handler); }
 
     void enterBackground();
     void enterForeground();
@@ -64,7 +62,6 @@ private:
     RendererPtr windowRenderer_;
     std::unique_ptr<OffscreenTarget> offscreen_;
     std::unique_ptr<Renderer> renderer_;
-    std::function<void()> onBack_;
     DrawList drawList_;
     std::int64_t frameCount_ = 0;
     bool inBackground_ = false;

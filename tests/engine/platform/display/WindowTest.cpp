@@ -1,5 +1,6 @@
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BackButton.h"
 #include "engine/scene/PictureSize.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -89,7 +90,7 @@ TEST_F(WindowTest, MouseIsTheFingerAndEscIsBack) {
     std::vector<Vec2> touches;
     int backPresses = 0;
     Application application(options_, stage_);
-    application.setBackHandler([&] { ++backPresses; });
+    BackButton::addListener(this, [&] { ++backPresses; });
     application.run([&] {
         TouchListener listener;
         listener.onBegan = [&](const Touch& touch) {
@@ -109,6 +110,7 @@ TEST_F(WindowTest, MouseIsTheFingerAndEscIsBack) {
         escape.key.keysym.sym = SDLK_ESCAPE;
         push(escape);
     });
+    BackButton::removeListener(this);
     EXPECT_EQ(backPresses, 1);
     ASSERT_EQ(touches.size(), 2u); // window pixels → design points, at a third of the size
     EXPECT_NEAR(touches[0].x, 960, 2);
