@@ -11,7 +11,13 @@ DrawBatch& DrawList::batch(const std::string& texture, BlendMode blend) {
         }
     }
     commands_.push_back({Command::Kind::Batch, static_cast<int>(batches_.size())});
-    batches_.push_back({texture, blend, {}, {}});
+    DrawBatch fresh{texture, blend, {}, {}};
+    if (!spare_.empty()) {
+        fresh.vertices = std::move(spare_.back().vertices);
+        fresh.indices = std::move(spare_.back().indices);
+        spare_.pop_back();
+    }
+    batches_.push_back(std::move(fresh));
     return batches_.back();
 }
 
@@ -45,6 +51,12 @@ void DrawList::popClip() {
 
 void DrawList::clear() {
     commands_.clear();
+    // Keep the batches' storage for the next frame: a frame's draw list is rebuilt every frame.
+    for (DrawBatch& used : batches_) {
+        used.vertices.clear();
+        used.indices.clear();
+        spare_.push_back({std::move(used.vertices), std::move(used.indices)});
+    }
     batches_.clear();
     texts_.clear();
     clips_.clear();

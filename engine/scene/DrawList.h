@@ -59,10 +59,16 @@ public:
     const std::vector<Rect>& clips() const { return clips_; }
 
 private:
+    struct SpareStorage {
+        std::vector<DrawVertex> vertices;
+        std::vector<int> indices;
+    };
+
     std::vector<Command> commands_;
     std::vector<DrawBatch> batches_;
     std::vector<DrawText> texts_;
     std::vector<Rect> clips_;
+    std::vector<SpareStorage> spare_;
 };
 
 } // namespace engine
