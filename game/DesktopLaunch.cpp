@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/LayoutReader.h"
+#include "game/LevelLaunch.h"
 #include "game/core/Localization.h"
 #include "game/core/SpineData.h"
 
@@ -88,9 +89,14 @@ std::unique_ptr<engine::Scene> firstScene(const LaunchOptions& options) {
 int DesktopLaunch::run() {
     try {
         engine::Application application(applicationOptions(options_), engine::Stage::shared());
-        return application.run([this] {
+        LevelLaunch levelLaunch(options_);
+        return application.run([this, &application, &levelLaunch] {
             Localization::setLoadFileFunction(
                 [](const std::string& path) { return engine::AssetFiles::shared().readText(path); });
+            if (!options_.level.empty()) {
+                levelLaunch.start(application);
+                return;
+            }
             engine::Stage::shared().runWithScene(firstScene(options_));
         });
     } catch (const std::runtime_error& error) {

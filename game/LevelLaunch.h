@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/LaunchOptions.h"
+
+#include <memory>
+
+namespace engine {
+class Application;
+}
+class Autoplayer;
+class GameScene;
+
+// The development entry `--level NAME`: prepares that level of the campaign in the level manager and
+// opens its battle directly, without the map and the loader; with `--autoplay` the autoplayer plays
+// it and the program ends with its one-line outcome.
+class LevelLaunch {
+public:
+    explicit LevelLaunch(const LaunchOptions& options);
+    ~LevelLaunch();
+
+    // Runs the battle as the first scene. Throws std::runtime_error for a level the map does not have.
+    void start(engine::Application& application);
+
+    // Battle seconds after which an autoplayed level counts as lost (a level nobody can finish).
+    static constexpr float autoplayLimitSeconds = 900;
+
+private:
+    void stepAutoplayer(engine::Application& application, float dt);
+
+    LaunchOptions options_;
+    GameScene* scene_ = nullptr; // owned by the stage
+    std::unique_ptr<Autoplayer> autoplayer_;
+    bool reported_ = false;
+};

@@ -1,0 +1,254 @@
+#include "game/battle/scene/Autoplayer.h"
+
+#include "engine/scene/Stage.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextLabel.h"
+#include "game/battle/model/Character.h"
+#include "game/battle/model/Level.h"
+#include "game/battle/scene/BattleGeometry.h"
+#include "game/battle/scene/GameScene.h"
+#include "game/battle/scene/SceneControls.h"
+#include "game/battle/scene/TrainingArrows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+// A player does not act on every frame: one decision per this many seconds.
+constexpr float reactionSeconds = 0.1f;
+// Super attacks are spaced out so the items last the battle.
+constexpr float superAttackPause = 4;
+// An enemy this close to the mine sets it off.
+constexpr float mineReach = 120;
+
+engine::Vec2 centreOf(const engine::Node& node) {
+    const engine::Rect box = node.worldBoundingBox();
+    return {box.minX() + box.size.width * 0.5f, box.minY() + box.size.height * 0.5f};
+}
+
+float percentOf(engine::Node* bar) {
+    auto* loading = dynamic_cast<engine::LoadingBar*>(bar);
+    return loading != nullptr ? loading->percent() : 0;
+}
+
+// Every visible descendant of `root` named `name`, breadth-first.
+std::vector<engine::Node*> visibleNamed(engine::Node& root, const std::string& name) {
+    std::vector<engine::Node*> found;
+    std::deque<engine::Node*> queue{&root};
+    while (!queue.empty()) {
+        engine::Node* node = queue.front();
+        queue.pop_front();
+        for (const auto& child : node->children()) {
+            if (!child->isVisible()) {
+                continue;
+            }
+            if (child->name() == name) {
+                found.push_back(child.get());
+            }
+            queue.push_back(child.get());
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+bool Autoplayer::isFinished() const {
+    return scene_.outcome().result().has_value();
+}
+
+std::string Autoplayer::summary() const {
+    std::ostringstream line;
+    const auto& result = scene_.outcome().result();
+    const Level& level = scene_.level();
+    line << level.info.name << ": " << (result && result->won ? "won" : "lost") << std::fixed
+         << std::setprecision(1) << ", " << level.levelClock << " s, waves " << level.waveIndex << "/"
+         << level.info.waves.size() << ", reward " << (result ? result->reward : 0) << ", hp left";
+    for (const auto& [name, hero] : level.characters) {
+        const int percent = hero->info.hp > 0 ? std::max(0, hero->hp) * 100 / hero->info.hp : 0;
+        line << " " << name << "=" << percent << "%";
+    }
+    return line.str();
+}
+
+void Autoplayer::tap(engine::Node& control) {
+    release();
+    const engine::Vec2 at = centreOf(control);
+    auto& stage = engine::Stage::shared();
+    stage.dispatchTouch(engine::TouchPhase::Began, at);
+    stage.dispatchTouch(engine::TouchPhase::Ended, at);
+    sinceAction_ = 0;
+}
+
+void Autoplayer::release() {
+    if (holding_) {
+        engine::Stage::shared().dispatchTouch(engine::TouchPhase::Ended, scene_.touchPoint);
+        holding_ = false;
+    }
+}
+
+void Autoplayer::step(float dt) {
+    sinceAction_ += dt;
+    sinceSuperAttack_ += dt;
+    if (isFinished()) {
+        release();
+        return;
+    }
+    if (sinceAction_ < reactionSeconds) {
+        aim();
+        return;
+    }
+    if (closeDialog() || followArrow() || collectBonus() || fireMine() || useSuperAttack() || chooseHero()) {
+        return;
+    }
+    aim();
+}
+
+bool Autoplayer::closeDialog() {
+    // Only the revive offer asks for money; the autoplayer buys nothing, so it gives up.
+    const auto closes = visibleNamed(scene_, "btnClose");
+    if (closes.empty()) {
+        return false;
+    }
+    tap(*closes.front());
+    return true;
+}
+
+bool Autoplayer::followArrow() {
+    for (engine::Node* arrow : visibleNamed(scene_, TrainingArrows::arrowName)) {
+        engine::Node* owner = arrow->parent();
+        for (const char* control : {"btnCharacter", "btnSa", "btnBonus"}) {
+            if (auto* button = owner->childByName(control)) {
+                if (std::string(control) == "btnCharacter") {
+                    selected_ = "";
+                }
+                tap(*button);
+                return true;
+            }
+        }
+        if (owner == scene_.enemiesField) {
+            for (const auto& [blockage, name] : scene_.blockages) {
+                auto* button = findControl(blockage, "btnActivate");
+                if (name == "mine" && blockage->isVisible() && button != nullptr) {
+                    tap(*button);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool Autoplayer::collectBonus() {
+    for (const auto& [dropped, bonus] : scene_.bonusNodes) {
+        if (bonus->runningActionCount() > 0) {
+            continue; // still falling
+        }
+        if (auto* button = findControl(bonus, "btnBonus")) {
+            tap(*button);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Autoplayer::fireMine() {
+    for (const auto& [blockage, name] : scene_.blockages) {
+        auto* button = findControl(blockage, "btnActivate");
+        if (name != "mine" || !blockage->isVisible() || button == nullptr) {
+            continue;
+        }
+        const engine::Vec2 mine = BattleGeometry::worldPosition(*blockage);
+        for (const auto& [id, view] : scene_.enemyNodes) {
+            if (view->isVisible() &&
+                BattleGeometry::distance(BattleGeometry::worldPosition(*view), mine) < mineReach) {
+                tap(*button);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Autoplayer::useSuperAttack() {
+    if (scene_.isSuperAttackRunning || sinceSuperAttack_ < superAttackPause || nearestEnemy() == nullptr) {
+        return false;
+    }
+    for (const auto& [hero, group] : scene_.heroSaNodes) {
+        auto* count = findControl<engine::TextLabel>(group, "labelCountSa");
+        auto* button = findControl(group, "btnSa");
+        if (group->isVisible() && count != nullptr && button != nullptr && count->text() != "0") {
+            tap(*button);
+            sinceSuperAttack_ = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Autoplayer::chooseHero() {
+    const auto ready = [this](const std::string& hero) {
+        engine::Node* slot = scene_.heroSlots[hero];
+        return percentOf(findControl(slot, "hpBar")) > 0 && percentOf(findControl(slot, "holderBar")) > 0;
+    };
+    if (!selected_.empty() && scene_.heroSlots.count(selected_) != 0 && ready(selected_)) {
+        return false;
+    }
+    // The next hero in name order after the one that ran dry, wrapping around.
+    auto next = scene_.heroSlots.upper_bound(selected_);
+    for (std::size_t tried = 0; tried < scene_.heroSlots.size(); ++tried, ++next) {
+        if (next == scene_.heroSlots.end()) {
+            next = scene_.heroSlots.begin();
+        }
+        if (ready(next->first) && next->first != selected_) {
+            selected_ = next->first;
+            if (auto* button = findControl(next->second, "btnCharacter")) {
+                tap(*button);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+engine::Node* Autoplayer::nearestEnemy() const {
+    engine::Node* nearest = nullptr;
+    float nearestX = std::numeric_limits<float>::max();
+    for (const auto& [id, view] : scene_.enemyNodes) {
+        const bool dying = std::find(scene_.dyingEnemies.begin(), scene_.dyingEnemies.end(), id) !=
+                           scene_.dyingEnemies.end();
+        const float x = BattleGeometry::worldPosition(*view).x;
+        if (!dying && view->isVisible() && x < nearestX &&
+            x < scene_.enemiesField->worldBoundingBox().maxX()) {
+            nearest = view;
+            nearestX = x;
+        }
+    }
+    return nearest;
+}
+
+void Autoplayer::aim() {
+    const engine::Node* box = findControl(nearestEnemy(), "box");
+    if (box == nullptr) {
+        release();
+        return;
+    }
+    const engine::Rect rect = BattleGeometry::boxRect(*box);
+    const engine::Vec2 point(rect.minX() + rect.size.width * 0.5f, rect.minY() + rect.size.height * 0.5f);
+    if (BattleGeometry::wallSide(scene_.wallFrom(), scene_.wallTo(), point) < 0) {
+        release();
+        return;
+    }
+    auto& stage = engine::Stage::shared();
+    if (!holding_) {
+        stage.dispatchTouch(engine::TouchPhase::Began, point);
+        holding_ = true;
+    } else if (point != scene_.touchPoint) {
+        stage.dispatchTouch(engine::TouchPhase::Moved, point);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+
+class GameScene;
+
+namespace engine {
+class Node;
+}
+
+// Plays a battle through the real scene, only by touches, as a patient player would: it closes
+// information popups, follows the training arrows, collects bonuses, sets off the mine when an enemy
+// walks onto it, uses super attacks when it has items, keeps a hero with rounds selected and holds
+// its aim on the enemy closest to the wall. One `step` per frame.
+class Autoplayer {
+public:
+    explicit Autoplayer(GameScene& scene) : scene_(scene) {}
+
+    void step(float dt);
+    bool isFinished() const;
+    // One line: outcome, battle seconds, waves, reward and the heroes' hit points left.
+    std::string summary() const;
+
+private:
+    bool closeDialog();
+    bool followArrow();
+    bool collectBonus();
+    bool fireMine();
+    bool useSuperAttack();
+    bool chooseHero();
+    void aim();
+    void tap(engine::Node& control);
+    void release();
+    engine::Node* nearestEnemy() const;
+
+    GameScene& scene_;
+    bool holding_ = false;
+    std::string selected_;
+    float sinceSuperAttack_ = 0;
+    float sinceAction_ = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class GameScene;
+
+// The dialogs a battle opens, behind one seam: the pause, game-over and hero-information popups
+// are their own classes, and the offers (revive, super-attack activation) are generic popups on a
+// layout. The scene asks; an implementation builds them (tests record what was asked).
+class BattleDialogs {
+public:
+    // An open offer: its countdown text can change and it can be closed from outside.
+    class Offer {
+    public:
+        virtual ~Offer() = default;
+        virtual void setTimerText(const std::string& text) = 0;
+        virtual void hide() = 0;
+    };
+
+    struct GameOverActions {
+        std::function<void()> restart;
+        std::function<void()> leave;
+        std::function<void()> nextLevel;
+        std::function<void()> noEnergy;
+    };
+
+    virtual ~BattleDialogs() = default;
+
+    virtual void showPause(GameScene& scene) = 0;
+    virtual void showGameOver(GameScene& scene, bool won, GameOverActions actions) = 0;
+    virtual void showInfoCharacter(GameScene& scene, const std::string& hero) = 0;
+    // The resource bar's energy offer (a restart with no energy left).
+    virtual void showEnergyOffer(GameScene& scene) = 0;
+    // A popup on `layout` with the description; the callbacks run on its confirm and close buttons
+    // and decide themselves whether it closes. The offer lives until hidden.
+    virtual Offer* showOffer(GameScene& scene, const std::string& layout, const std::string& description,
+                             std::function<void()> confirm, std::function<void()> close) = 0;
+};

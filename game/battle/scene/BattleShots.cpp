@@ -1,0 +1,517 @@
+#include "game/battle/scene/BattleShots.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/battle/model/Level.h"
+#include "game/battle/model/LevelManager.h"
+#include "game/battle/scene/BattleGeometry.h"
+#include "game/battle/scene/BattleViews.h"
+#include "game/battle/scene/GameScene.h"
+#include "game/battle/scene/SceneControls.h"
+#include "game/core/SoundHelper.h"
+#include "game/core/SpineData.h"
+#include "game/core/TimerManager.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace actions = engine::actions;
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+constexpr const char* hitPath = "Interface/Shooting/Hit/skeleton";
+constexpr const char* cloudPath = "Interface/Shooting/Cloud/skeleton";
+constexpr const char* boomPath = "Interface/Weapons/Boom/skeleton";
+constexpr float boomScale = 0.9f;
+
+} // namespace
+
+void BattleShots::after(float seconds, std::function<void()> action) {
+    std::weak_ptr<bool> alive = scene_.lifetime();
+    TimerManager::getInstance()->addBasicTimer(
+        seconds,
+        [alive, action = std::move(action)] {
+            if (!alive.expired()) {
+                action();
+            }
+        },
+        nullptr);
+}
+
+engine::SkeletonAnimation* BattleShots::playEffect(const std::string& path, float scale,
+                                                   const std::string& animation, engine::Vec2 point,
+                                                   Kept kept, engine::Node* parent) {
+    auto skeleton = SpineData::getInstance()->createSkeletonAnimation(path, scale);
+    skeleton->setPosition(point);
+    auto* effect = (parent != nullptr ? parent : &scene_)->addChild(std::move(skeleton));
+    if (kept == Kept::Effects) {
+        scene_.effects.insert(effect);
+    } else {
+        scene_.effectSkeletons.insert(effect);
+    }
+    auto* entry = effect->setAnimation(0, animation, false);
+    const auto finished = [this, effect, kept] {
+        effect->setVisible(false);
+        if (kept == Kept::Effects) {
+            scene_.effectRemovals.push_back(effect);
+        } else {
+            scene_.effectSkeletonRemovals.push_back(effect);
+        }
+    };
+    if (entry != nullptr) {
+        entry->setCompleteListener(finished);
+    } else {
+        finished();
+    }
+    return effect;
+}
+
+engine::Vec2 BattleShots::heroOrigin(engine::Node& slot) const {
+    engine::Vec2 origin = BattleGeometry::worldPosition(slot);
+    if (auto* button = findControl(&slot, "btnCharacter")) {
+        origin += engine::Vec2(button->contentSize().width * 0.5f, button->contentSize().height * 0.5f);
+    }
+    return origin;
+}
+
+void BattleShots::initShotsCharacter(const std::string& hero, const Points& targets,
+                                     const std::string& weapon, const std::string& animation) {
+    auto* skeleton = scene_.views().heroSkeleton(hero);
+    if (skeleton == nullptr) {
+        return;
+    }
+    SoundHelper::getInstance()->playCharacterShotSound(hero, weapon);
+    const engine::Vec2 origin = heroOrigin(*scene_.heroSlots[hero]);
+    skeleton->clearTrack(1);
+    auto* entry = skeleton->setAnimation(1, animation, false);
+    if (weapon == "FlameThrower") {
+        shotsFlameThrower(targets, origin);
+        return;
+    }
+    if (hero == "character-1" && weapon == "ak47") {
+        shotsSimpleBullet(hero, targets, origin);
+        return;
+    }
+    if (entry == nullptr) {
+        return;
+    }
+    if (!contains(weapon, "Rocket")) {
+        entry->setTimeScale(2.3f);
+    }
+    if (contains(weapon, "Sword")) {
+        const std::string variant = animation.size() > 6 ? animation.substr(6, 1) : "";
+        skeleton->addAnimation(1, std::string("attack") + "_end" + variant, false, 0);
+        entry->setCompleteListener(
+            [this, hero, targets, weapon, origin] { shotsCustomBullet(hero, targets, weapon, origin); });
+    } else if (contains(weapon, "Waterball") || contains(weapon, "Rocket")) {
+        after(0.2f,
+              [this, hero, targets, weapon, origin] { shotsCustomBullet(hero, targets, weapon, origin); });
+    } else {
+        shotsCustomBullet(hero, targets, weapon, origin);
+    }
+}
+
+void BattleShots::shotsSimpleBullet(const std::string&, const Points& targets, engine::Vec2 origin) {
+    origin.y += 5;
+    for (const engine::Vec2 target : targets) {
+        const bool hit = checkHitOnEnemy(target);
+        auto tracer = std::make_unique<engine::Sprite>("Interface/Shooting/shoot_line.png");
+        tracer->setAnchorPoint({1, 0.5f});
+        tracer->setPosition(origin);
+        tracer->setRotation(BattleGeometry::shotRotation(origin, target));
+        const float width = std::max(tracer->contentSize().width, 1.0f);
+        const float stretch = BattleGeometry::distance(origin, target) / width * 0.5f;
+        scene_.addChild(std::move(tracer))
+            ->runAction(
+                actions::sequence(actions::scaleBy(0.01f, stretch, 1),
+                                  actions::spawn(actions::scaleTo(0.1f, 0, 1), actions::moveTo(0.1f, target)),
+                                  actions::removeSelf()));
+        playEffect(hitPath, BattleViews::skeletonScale, "shot", target, Kept::Effects);
+        if (!hit) {
+            playEffect(cloudPath, BattleViews::skeletonScale, "shot", target, Kept::Effects);
+        }
+    }
+}
+
+void BattleShots::shotsCustomBullet(const std::string& hero, const Points& targets, std::string weapon,
+                                    engine::Vec2 origin) {
+    for (const engine::Vec2 target : targets) {
+        if (contains(weapon, "Waterball") && weapon != "Waterball3") {
+            weapon = "Waterball";
+        }
+        if (contains(weapon, "Stone")) {
+            weapon = "Stone";
+        }
+        launchProjectile(hero, weapon, origin, target);
+    }
+}
+
+void BattleShots::launchProjectile(const std::string& hero, const std::string& weapon, engine::Vec2 origin,
+                                   engine::Vec2 target) {
+    const bool rocket = contains(weapon, "Rocket");
+    auto projectile = SpineData::getInstance()->createSkeletonAnimation(
+        "Interface/Weapons/" + weapon + "/skeleton", rocket ? 0.9f : BattleViews::skeletonScale);
+    std::string animation;
+    engine::Vec2 offset(200, 0);
+    if (contains(weapon, "Sword")) {
+        animation = "sword";
+    }
+    if (contains(weapon, "Waterball")) {
+        animation = weapon == "Waterball3" ? "A1" : "A2";
+    }
+    if (contains(weapon, "Stone")) {
+        animation = "animation";
+        offset = {50, 15};
+    }
+    if (rocket) {
+        animation = "idle";
+        offset = {50, offset.y + 50};
+    }
+    projectile->setAnimation(0, animation, true);
+    projectile->setScale(-1);
+    projectile->setPosition(origin.x - offset.x, origin.y + offset.y);
+    projectile->setRotation(BattleGeometry::shotRotation(origin, target));
+    const float distance = BattleGeometry::distance(origin, target);
+    const float flight = distance * 0.0002f;
+    auto* shot = scene_.addChild(std::move(projectile));
+    if (contains(weapon, "Sword")) {
+        scene_.flyingBlades.insert(shot);
+        shot->runAction(actions::sequence(
+            actions::bezierTo(flight, {distance * 0.25f, target.y + 20}, {distance * 0.5f, target.y + 100},
+                              target),
+            actions::moveTo(flight, {origin.x - 100, origin.y}),
+            actions::callFunc([this, shot] { scene_.flyingBladeRemovals.push_back(shot); })));
+    } else {
+        shot->runAction(actions::sequence(
+            actions::moveTo(flight, target),
+            actions::callFunc([this, weapon, shot, target] { impact(weapon, *shot, target); })));
+    }
+    scene_.level().endAttackCharacter(hero);
+}
+
+void BattleShots::impact(const std::string& weapon, engine::Node& projectile, engine::Vec2 target) {
+    const engine::Vec2 at = projectile.position();
+    if (weapon == "Rocket") {
+        playEffect(boomPath, boomScale, "bang-1", at, Kept::EffectSkeletons);
+        SoundHelper::getInstance()->playSound("boom", false);
+    } else if (contains(weapon, "Waterball")) {
+        playEffect("Interface/Weapons/WaterballBang/skeleton", BattleViews::skeletonScale, "bang", at,
+                   Kept::EffectSkeletons);
+    } else if (contains(weapon, "Stone")) {
+        playEffect("Interface/Weapons/Stone/skeleton", BattleViews::skeletonScale, "hit", at,
+                   Kept::EffectSkeletons);
+    }
+    if (contains(weapon, "Stone")) {
+        checkHitBangOnEnemy(target);
+    } else {
+        checkHitOnEnemy(target);
+    }
+    projectile.removeFromParent();
+}
+
+void BattleShots::shotsFlameThrower(const Points& targets, engine::Vec2 origin) {
+    if (targets.empty()) {
+        return;
+    }
+    engine::Vec2 target = targets.front();
+    target.y += static_cast<float>(engine::Random::shared().range(-50, 50));
+    auto flame = std::make_unique<engine::Sprite>("Interface/Weapons/Fire/fire1.png");
+    flame->setBlendMode(engine::BlendMode::Additive);
+    flame->setScale(0.1f);
+    flame->setAnchorPoint({1, 0.5f});
+    flame->setPosition(origin);
+    flame->setRotation(BattleGeometry::shotRotation(origin, target));
+    auto* sprite = scene_.addChild(std::move(flame));
+    scene_.flames.insert(sprite);
+    sprite->runAction(actions::scaleTo(0.4f, 0.6f));
+    sprite->runAction(
+        actions::sequence(actions::moveTo(BattleGeometry::distance(origin, target) * 0.0009f, target),
+                          actions::spawn(actions::scaleTo(0.1f, 0), actions::fadeOut(0.1f)), actions::hide(),
+                          actions::callFunc([this, sprite] { scene_.flameRemovals.insert(sprite); })));
+}
+
+void BattleShots::checkHitFire() {
+    for (engine::Node* flame : scene_.flameRemovals) {
+        scene_.flames.erase(flame);
+        flame->removeFromParent();
+    }
+    scene_.flameRemovals.clear();
+    for (engine::Node* flame : scene_.flames) {
+        if (flame->isVisible()) {
+            checkHitOnEnemy(flame->position());
+        }
+    }
+}
+
+bool BattleShots::checkHitOnEnemy(engine::Vec2 point) {
+    std::vector<BattleGeometry::HitCandidate> candidates;
+    for (const auto& [id, view] : scene_.enemyNodes) {
+        if (std::find(scene_.dyingEnemies.begin(), scene_.dyingEnemies.end(), id) !=
+            scene_.dyingEnemies.end()) {
+            engine::Log::debug("enemy was destroyed");
+            continue;
+        }
+        const auto* box = findControl(view, "box");
+        if (box != nullptr && BattleGeometry::boxRect(*box).contains(point)) {
+            candidates.push_back({id, view->localZOrder()});
+        }
+    }
+    if (const auto chosen = BattleGeometry::frontmost(candidates)) {
+        scene_.levelManager->hitByEnemy(*chosen);
+        if (auto* hp = findControl(scene_.enemyNodes[*chosen], "progressHp")) {
+            hp->stopAllActions();
+            hp->setOpacity(255);
+            hp->runAction(actions::sequence(actions::delay(2), actions::fadeTo(1, scene_.hpBarOpacity)));
+        }
+        return true;
+    }
+    for (engine::Node* rocket : scene_.shootables) {
+        if (rocket->isVisible() && shootableRect(*rocket).contains(point)) {
+            bangBomb(rocket->position());
+            rocket->setVisible(false);
+            scene_.shootableRemovals.insert(rocket);
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Rect BattleShots::shootableRect(const engine::Node& rocket) {
+    // A skeleton has no content box of its own: its drawn size, centred on where it flies.
+    engine::Size size;
+    if (const auto* skeleton = dynamic_cast<const engine::SkeletonAnimation*>(&rocket)) {
+        size = {skeleton->data().width() * std::abs(rocket.scaleX()),
+                skeleton->data().height() * std::abs(rocket.scaleY())};
+    }
+    const engine::Vec2 centre = BattleGeometry::worldPosition(rocket);
+    return {centre.x - size.width * 0.5f, centre.y - size.height * 0.5f, size.width, size.height};
+}
+
+void BattleShots::checkHitBangOnEnemy(engine::Vec2 point) {
+    std::vector<long> struck;
+    for (const auto& [id, view] : scene_.enemyNodes) {
+        const auto* box = findControl(view, "box");
+        if (box != nullptr &&
+            BattleGeometry::rectIntersectsCircle(BattleGeometry::boxRect(*box, false), point, bangRadius)) {
+            struck.push_back(id);
+        }
+    }
+    for (const long id : struck) {
+        scene_.levelManager->hitByEnemy(id);
+    }
+}
+
+void BattleShots::hitByEnemy(const std::string& hero, long id) {
+    const auto found = scene_.enemyNodes.find(id);
+    if (found == scene_.enemyNodes.end()) {
+        return;
+    }
+    engine::Node& view = *found->second;
+    const auto* box = findControl(&view, "box");
+    const engine::Size boxSize = box != nullptr ? box->boundingBox().size : engine::Size();
+    if (hero == "character-1") {
+        const auto slot = scene_.heroSlots.find(hero);
+        if (slot == scene_.heroSlots.end()) {
+            return;
+        }
+        SoundHelper::getInstance()->playPulemetSound();
+        const engine::Vec2 world = BattleGeometry::worldPosition(view);
+        const engine::Vec2 target(world.x,
+                                  world.y + static_cast<float>(static_cast<int>(boxSize.height * 0.5f)));
+        const engine::Vec2 slotWorld = BattleGeometry::worldPosition(*slot->second);
+        const auto* button = findControl(slot->second, "btnCharacter");
+        const engine::Size buttonSize = button != nullptr ? button->contentSize() : engine::Size();
+        shotsSimpleBullet(
+            hero, {target},
+            {slotWorld.x + buttonSize.width * 0.5f + 20, slotWorld.y + buttonSize.height * 0.5f + 40});
+    } else if (hero == "character-3") {
+        const int spanX = std::max(1, static_cast<int>(boxSize.width * 0.5f));
+        const int spanY = std::max(1, static_cast<int>(boxSize.height * 0.5f));
+        auto& random = engine::Random::shared();
+        const engine::Vec2 at(
+            static_cast<float>(static_cast<int>(random.next() % static_cast<unsigned>(spanX))),
+            static_cast<float>(static_cast<int>(random.next() % static_cast<unsigned>(spanY))));
+        auto* clone = playEffect("Interface/Characters/character-3/skeleton", BattleViews::skeletonScale,
+                                 "super_attack2", at, Kept::EffectSkeletons, &view);
+        clone->setScaleX(-1);
+        clone->setName("animHan");
+        SoundHelper::getInstance()->playCharacterSaSound(hero);
+    }
+}
+
+void BattleShots::initShotsEnemy(long id, const Points& targets, const std::string& shot,
+                                 const std::string& animation) {
+    auto* skeleton = scene_.views().enemySkeleton(id);
+    if (skeleton == nullptr) {
+        return;
+    }
+    SoundHelper::getInstance()->playShotSound(shot);
+    skeleton->clearTrack(1);
+    if (auto* entry = skeleton->setAnimation(1, animation, false)) {
+        entry->setCompleteListener([this, id] { scene_.levelManager->endAttackEnemy(id); });
+    }
+    std::string hero = scene_.level().getRandomCharacter();
+    engine::Node& view = *scene_.enemyNodes[id];
+    const auto* box = findControl(&view, "box");
+    const engine::Size boxSize = box != nullptr ? box->boundingBox().size : engine::Size();
+    const engine::Vec2 world = BattleGeometry::worldPosition(view);
+    engine::Vec2 start(world.x - boxSize.width * 0.5f, world.y + boxSize.height * 0.5f);
+    const auto slotOf = [this](const std::string& name) -> engine::Node* {
+        const auto slot = scene_.heroSlots.find(name);
+        return slot == scene_.heroSlots.end() ? nullptr : slot->second;
+    };
+    if (shot == "bomb") {
+        hero = nearestHero(start.y);
+        if (auto* slot = slotOf(hero)) {
+            castBomb(id, start, BattleGeometry::worldPosition(*slot), hero);
+        }
+        return;
+    }
+    auto* slot = slotOf(hero);
+    if (slot == nullptr) {
+        return;
+    }
+    const engine::Vec2 target = BattleGeometry::worldPosition(*slot) + engine::Vec2(30, 90);
+    if (!contains(shot, "rocket")) {
+        castSimpleShot(id, target, hero, targets);
+        return;
+    }
+    if (shot == "rocket_clone") {
+        start += engine::Vec2(30, -20);
+        castRocket(id, start, target, hero);
+        after(0.6f, [this, id, start, target, hero] { castRocket(id, start, target, hero); });
+    } else if (shot == "rocket_spider") {
+        castRocket(id, {start.x + 80, start.y + 60}, target, hero);
+        after(0.3f, [this, id, start, target, hero] {
+            castRocket(id, {start.x, start.y + 20}, target, hero);
+        });
+    } else if (shot == "rocket_mezzaran") {
+        castRocket(id, {start.x - 200, start.y}, target, hero);
+    } else {
+        castRocket(id, start, target, hero);
+    }
+}
+
+std::string BattleShots::nearestHero(float y) const {
+    std::string nearest;
+    int best = std::numeric_limits<int>::max();
+    for (const auto& [name, slot] : scene_.heroSlots) {
+        const int gap = static_cast<int>(std::abs(BattleGeometry::worldPosition(*slot).y - y));
+        if (gap < best) {
+            best = gap;
+            nearest = name;
+        }
+    }
+    return nearest;
+}
+
+void BattleShots::castSimpleShot(long id, engine::Vec2 target, const std::string& hero,
+                                 const Points& targets) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        after(0.1f + 0.25f * static_cast<float>(i), [this, id, target, hero] {
+            scene_.levelManager->hitByCharacter(id, hero);
+            playEffect(hitPath, BattleViews::skeletonScale, "shot", target, Kept::Effects);
+        });
+    }
+}
+
+void BattleShots::castRocket(long id, engine::Vec2 start, engine::Vec2 target, const std::string& hero) {
+    auto rocket =
+        SpineData::getInstance()->createSkeletonAnimation("Interface/Weapons/Rocket/skeleton", 0.9f);
+    rocket->setAnimation(0, "idle", true);
+    rocket->setScale(-1);
+    rocket->setPosition(start);
+    rocket->setRotation(BattleGeometry::shotRotation(start, target));
+    rocket->setVisible(false);
+    auto* shot = scene_.addChild(std::move(rocket));
+    scene_.shootables.insert(shot);
+    shot->runAction(
+        actions::sequence(actions::delay(0.4f), actions::show(),
+                          actions::moveTo(BattleGeometry::distance(start, target) * 0.002f, target),
+                          actions::callFunc([this, shot, id, hero] {
+                              bangBomb(shot->position());
+                              scene_.levelManager->hitByCharacter(id, hero);
+                              shot->setVisible(false);
+                              scene_.shootableRemovals.insert(shot);
+                          })));
+}
+
+void BattleShots::castBomb(long id, engine::Vec2 start, engine::Vec2 target, const std::string& hero) {
+    auto grenade =
+        SpineData::getInstance()->createSkeletonAnimation("Interface/Weapons/Granate/skeleton", 0.03f);
+    grenade->setAnimation(0, "animation", true);
+    grenade->setPosition(start);
+    grenade->setVisible(false);
+    auto* bomb = scene_.addChild(std::move(grenade));
+    bomb->runAction(
+        actions::sequence(actions::delay(0.6f), actions::show(),
+                          actions::moveTo(BattleGeometry::distance(start, target) * 0.001f, target),
+                          actions::callFunc([this, bomb, id, hero] {
+                              const engine::Vec2 at = bomb->position();
+                              bomb->removeFromParent();
+                              bangBomb(at);
+                              scene_.levelManager->hitByCharacter(id, hero);
+                          })));
+}
+
+void BattleShots::bangBomb(engine::Vec2 point) {
+    playEffect(boomPath, boomScale, "bang-1", point, Kept::Effects);
+}
+
+void BattleShots::onDetonationBombEnemy(long id, engine::Vec2 point, const std::string& sound,
+                                        const std::string& animation) {
+    if (scene_.enemyNodes.count(id) == 0) {
+        return;
+    }
+    SoundHelper::getInstance()->playShotSound(sound);
+    scene_.levelManager->hitByCharacter(id, nearestHero(point.y));
+    destroyEnemy(id, animation);
+}
+
+void BattleShots::destroyEnemy(long id, const std::string& animation) {
+    auto* skeleton = scene_.views().enemySkeleton(id);
+    if (skeleton == nullptr) {
+        return;
+    }
+    skeleton->clearTracks();
+    auto* entry = skeleton->setAnimation(1, animation, false);
+    if (entry != nullptr) {
+        entry->setCompleteListener([this, id, skeleton] {
+            skeleton->setVisible(false);
+            scene_.enemyRemovals.push_back(id);
+            if (scene_.isGameOverShown) {
+                scene_.pauseAllAnimation();
+            }
+            if (scene_.trainingBonusShown) {
+                scene_.levelManager->pauseGame();
+            }
+        });
+    } else {
+        scene_.enemyRemovals.push_back(id);
+    }
+    scene_.dyingEnemies.push_back(id);
+}
+
+void BattleShots::destroyedCharacter(const std::string& hero, const std::string& animation) {
+    auto* skeleton = scene_.views().heroSkeleton(hero);
+    if (skeleton == nullptr) {
+        return;
+    }
+    SoundHelper::getInstance()->playCharacterDeathSound(hero);
+    skeleton->setAnimation(1, animation, false);
+    skeleton->addAnimation(1, "death_lying", true, 0);
+    engine::Node* slot = scene_.heroSlots[hero];
+    for (const char* bar : {"holderBar", "rechargeBar"}) {
+        if (auto* node = findControl(slot, bar)) {
+            node->setVisible(false);
+        }
+    }
+}

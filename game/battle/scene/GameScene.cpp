@@ -1,0 +1,355 @@
+#include "game/battle/scene/GameScene.h"
+
+#include "engine/scene/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextLabel.h"
+#include "game/battle/model/Level.h"
+#include "game/battle/model/LevelManager.h"
+#include "game/battle/scene/BattleEvents.h"
+#include "game/battle/scene/BattleGeometry.h"
+#include "game/battle/scene/BattleNavigation.h"
+#include "game/battle/scene/SceneControls.h"
+#include "game/core/GameCore.h"
+#include "game/core/SoundHelper.h"
+#include "game/core/SpineData.h"
+#include "game/data/EnemiesFactory.h"
+
+namespace actions = engine::actions;
+
+namespace {
+
+constexpr float effectScale = 0.23f;
+
+} // namespace
+
+GameScene::GameScene(std::unique_ptr<BattleDialogs> dialogs) : dialogs_(std::move(dialogs)) {
+    layoutRoot = addChild(engine::LayoutReader::load("Scenes/GameScene.csb"));
+    GameCore* core = GameCore::getInstance();
+    if (auto* container = findControl(layoutRoot, "mainContainer")) {
+        container->setScale(core->layoutScale);
+    }
+    if (auto* topPanel = findControl(layoutRoot, "topPanel")) {
+        topPanel->setPositionY(topPanel->position().y - core->verticalInset);
+    }
+    levelManager = core->levelManager;
+    initGame();
+    scheduleUpdate();
+}
+
+GameScene::~GameScene() {
+    // The model may go on raising events after the scene is gone.
+    cleanLevelEvents();
+}
+
+Level& GameScene::level() const {
+    return *levelManager->level;
+}
+
+void GameScene::initGame() {
+    initTouchListener();
+    initResource();
+    if (auto* field = findControl(layoutRoot, "blockageField")) {
+        for (std::size_t i = 0; i < field->childCount(); ++i) {
+            if (auto* place = findControl(field, "blockage_place_" + std::to_string(i))) {
+                blockagePlaces.push_back(place);
+            }
+        }
+    }
+    if (auto* progress = findControl<engine::LoadingBar>(layoutRoot, "progressLevel")) {
+        progress->setPercent(0);
+    }
+    if (auto* background = findControl(layoutRoot, "bgPlaceholder")) {
+        auto picture = std::make_unique<engine::Sprite>(
+            "Interface/background" + std::to_string(levelManager->info.background) + ".png");
+        picture->setAnchorPoint({0.5f, 0.5f});
+        background->addChild(std::move(picture));
+    }
+    boundNode1 = findControl(layoutRoot, "boundNode1");
+    boundNode2 = findControl(layoutRoot, "boundNode2");
+    enemiesField = findControl(layoutRoot, "enemiesField");
+    auto* pause = findControl(layoutRoot, "btnPause");
+    localizeTitle(pause);
+    onTouchEnd(pause, [this] { showPopupPause(); });
+    levelManager->battlefieldSize = enemiesField->contentSize();
+    if (levelManager->level) {
+        level().battlefieldSize = enemiesField->contentSize();
+    }
+    initLevelEvents();
+    initEnemies();
+    auto* skeletons = SpineData::getInstance();
+    skeletons->createSkeletonData("Interface/Shooting/Hit/skeleton", effectScale);
+    skeletons->createSkeletonData("Interface/Shooting/Cloud/skeleton", effectScale);
+    levelManager->startGame();
+    views_.sortCharactersItemPosition();
+    SoundHelper::getInstance()->playBattleSound();
+    showTrainingText();
+}
+
+void GameScene::initResource() {
+    // The resource bar comes with the menus' screens; until it exists the offers show no balance.
+}
+
+void GameScene::initTouchListener() {
+    engine::TouchListener listener;
+    listener.onBegan = [this](const engine::Touch& touch) {
+        touchPoint = touch.location;
+        aiming_ = false;
+        if (BattleGeometry::wallSide(wallFrom(), wallTo(), touchPoint) < 0 || saArrowShown ||
+            trainingBonusShown || characterArrowShown) {
+            return true;
+        }
+        if (!mineArrowShown) {
+            aiming_ = true;
+            levelManager->beginTouchEvent(touchPoint);
+        }
+        return true;
+    };
+    listener.onMoved = [this](const engine::Touch& touch) {
+        if (aiming_) {
+            touchPoint = touch.location;
+            levelManager->changeTouchPoint(touchPoint);
+        }
+    };
+    listener.onEnded = [this](const engine::Touch&) {
+        if (aiming_) {
+            aiming_ = false;
+            levelManager->endTouchEvent();
+        }
+    };
+    listener.onCancelled = listener.onEnded;
+    addTouchListener(std::move(listener));
+}
+
+engine::Vec2 GameScene::wallFrom() const {
+    return boundNode1 != nullptr ? BattleGeometry::worldPosition(*boundNode1) : engine::Vec2();
+}
+
+engine::Vec2 GameScene::wallTo() const {
+    return boundNode2 != nullptr ? BattleGeometry::worldPosition(*boundNode2) : engine::Vec2();
+}
+
+void GameScene::initLevelEvents() {
+    BattleEvents::connect(*this, *levelManager);
+}
+
+void GameScene::cleanLevelEvents() {
+    BattleEvents::disconnect(*levelManager);
+}
+
+void GameScene::initEnemies() {
+    GameCore::getInstance()->enemiesFactory->foreachInEnemiesData([](int, const enemyInfoStruct& kind) {
+        SpineData::getInstance()->createSkeletonData("Interface/Enemies/" + kind.name + "/skeleton",
+                                                     kind.scale);
+    });
+}
+
+void GameScene::update(float dt) {
+    GameCore::getInstance()->update(dt);
+    hud_.expireBonuses();
+    removeQueuedViews();
+    for (engine::Node* blade : flyingBlades) {
+        shots_.checkHitOnEnemy(blade->position());
+    }
+    for (engine::Node* rocket : shootableRemovals) {
+        shootables.erase(rocket);
+        rocket->removeFromParent();
+    }
+    shootableRemovals.clear();
+    shots_.checkHitFire();
+    outcome_.handlePendingDefeat();
+}
+
+void GameScene::removeQueuedViews() {
+    for (const long id : enemyRemovals) {
+        const auto view = enemyNodes.find(id);
+        if (view != enemyNodes.end()) {
+            view->second->removeFromParent();
+            enemyNodes.erase(view);
+        }
+        enemySkeletons.erase(id);
+    }
+    enemyRemovals.clear();
+    for (engine::Node* effect : effectRemovals) {
+        effects.erase(effect);
+        effect->removeFromParent();
+    }
+    effectRemovals.clear();
+    for (engine::SkeletonAnimation* effect : effectSkeletonRemovals) {
+        effectSkeletons.erase(effect);
+        effect->removeFromParent();
+    }
+    effectSkeletonRemovals.clear();
+    for (engine::Node* blade : flyingBladeRemovals) {
+        flyingBlades.erase(blade);
+        blade->removeFromParent();
+    }
+    flyingBladeRemovals.clear();
+}
+
+void GameScene::runShakeEffect(int repeats) {
+    const engine::Vec2 at = position();
+    auto shake = [at] {
+        return actions::sequence(
+            actions::eased(engine::Ease::BounceInOut, actions::moveTo(0.05f, {at.x, at.y - 3})),
+            actions::eased(engine::Ease::BounceInOut, actions::moveTo(0.05f, {at.x, at.y + 5})));
+    };
+    engine::Action* running = repeats == -1 ? runAction(actions::repeatForever(shake()))
+                                            : runAction(actions::repeat(shake(), repeats));
+    running->setTag(shakeActionTag);
+}
+
+void GameScene::stopShakeEffect() {
+    stopActionByTag(shakeActionTag);
+    setPosition(0, 0);
+}
+
+void GameScene::pauseAllAnimation() {
+    for (auto& [id, skeleton] : enemySkeletons) {
+        skeleton->pause();
+    }
+    for (auto& [hero, skeleton] : heroSkeletons) {
+        skeleton->pause();
+    }
+}
+
+void GameScene::resumeAllAnimation() {
+    for (auto& [id, skeleton] : enemySkeletons) {
+        skeleton->resume();
+    }
+    for (auto& [hero, skeleton] : heroSkeletons) {
+        skeleton->resume();
+    }
+}
+
+void GameScene::showPopupPause() {
+    dialogs_->showPause(*this);
+}
+
+void GameScene::showPopupInfoCharacter(const std::string& hero) {
+    dialogs_->showInfoCharacter(*this, hero);
+}
+
+void GameScene::playLoseSound() {
+    SoundHelper::getInstance()->playSound("ostr-lose", false);
+}
+
+void GameScene::showTrainingText() {
+    auto* placeholder = findControl(layoutRoot, "trainingTextPlaceholder");
+    if (placeholder == nullptr || levelManager->info.number != 1) {
+        return;
+    }
+    placeholder->removeAllChildren();
+    auto text = std::make_unique<engine::TextLabel>();
+    text->setFont("Arial");
+    text->setFontSize(30);
+    text->setText("Touch character for shooting");
+    text->setAnchorPoint({0.5f, 0.5f});
+    auto* shown = placeholder->addChild(std::move(text));
+    const engine::Vec2 at = shown->position();
+    shown->runAction(actions::sequence(
+        actions::repeat(
+            actions::sequence(actions::moveTo(0.7f, {at.x, at.y - 20}), actions::moveTo(0.7f, at)), 10),
+        actions::removeSelf()));
+}
+
+void GameScene::restartLevel() {
+    SoundHelper::getInstance()->clearSoundMap();
+    cleanUI();
+    levelManager->restartGame();
+    levelManager->endTouchEvent();
+    views_.sortCharactersItemPosition();
+    openShopAfterGameOver = false;
+    saArrowShown = trainingBonusShown = enemyArrowShown = characterArrowShown = mineArrowShown = false;
+    isGameOverShown = false;
+    isRebornOffered = false;
+    isSuperAttackRunning = false;
+    isShaking = false;
+    outcome_.reset();
+}
+
+void GameScene::cleanUI() {
+    stopShakeEffect();
+    for (auto& [hero, skeleton] : heroSkeletons) {
+        skeleton->removeFromParent();
+    }
+    heroSkeletons.clear();
+    for (auto& [hero, group] : heroSaNodes) {
+        group->stopAllActions();
+    }
+    for (auto& [id, skeleton] : enemySkeletons) {
+        skeleton->clearTracks();
+    }
+    for (auto& [id, view] : enemyNodes) {
+        view->removeFromParent();
+    }
+    enemySkeletons.clear();
+    enemyNodes.clear();
+    for (auto& [dropped, bonus] : bonusNodes) {
+        bonus->removeFromParent();
+    }
+    bonusNodes.clear();
+    enemyRemovals.clear();
+    dyingEnemies.clear();
+    bonusRemovals.clear();
+    for (engine::Node* place : blockagePlaces) {
+        place->removeAllChildren();
+    }
+    blockages.clear();
+    for (engine::Node* rocket : shootables) {
+        rocket->removeFromParent();
+    }
+    shootables.clear();
+    shootableRemovals.clear();
+    enemiesField->removeAllChildren();
+    hud_.reset();
+}
+
+void GameScene::closeLevel() {
+    SoundHelper::getInstance()->clearSoundMap();
+    levelManager->stopGame();
+    cleanUI();
+    for (auto& [hero, slot] : heroSlots) {
+        slot->removeFromParent();
+    }
+    heroSlots.clear();
+    removeFlyingNodes();
+    cleanLevelEvents();
+    // Nothing drawn from here on may still hold a cached skeleton.
+    SpineData::getInstance()->cleanupCache();
+}
+
+void GameScene::removeFlyingNodes() {
+    std::vector<engine::Node*> flying;
+    for (const auto& child : children()) {
+        if (child.get() != layoutRoot) {
+            flying.push_back(child.get());
+        }
+    }
+    for (engine::Node* node : flying) {
+        node->removeFromParent();
+    }
+    if (auto* shooters = findControl(layoutRoot, "shootersNode")) {
+        while (auto* ball = shooters->childByName(BattleHud::healBallName)) {
+            ball->removeFromParent();
+        }
+    }
+    effects.clear();
+    effectRemovals.clear();
+    effectSkeletons.clear();
+    effectSkeletonRemovals.clear();
+    flames.clear();
+    flameRemovals.clear();
+    flyingBlades.clear();
+    flyingBladeRemovals.clear();
+}
+
+void GameScene::exitInMenu() {
+    closeLevel();
+    if (!isLeaving) {
+        isLeaving = true;
+        BattleNavigation::shared().go(BattleNavigation::Target::Map);
+    }
+}

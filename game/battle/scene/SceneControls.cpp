@@ -1,0 +1,23 @@
+#include "game/battle/scene/SceneControls.h"
+
+#include "engine/ui/Button.h"
+#include "game/core/Localization.h"
+#include "game/core/SoundHelper.h"
+
+void localizeTitle(engine::Node* button) {
+    auto* withTitle = dynamic_cast<engine::Button*>(button);
+    if (withTitle != nullptr && !withTitle->titleText().empty()) {
+        withTitle->setTitleText(Localization::getInstance()->trans(withTitle->titleText(), "", ""));
+    }
+}
+
+void onTouchEnd(engine::Node* control, std::function<void()> action) {
+    auto* widget = dynamic_cast<engine::Widget*>(control);
+    if (widget == nullptr) {
+        return;
+    }
+    widget->setClickCallback([action = std::move(action)] {
+        SoundHelper::getInstance()->playClickSound();
+        action();
+    });
+}
