@@ -65,6 +65,9 @@ void GameScene::initGame() {
         auto picture = std::make_unique<engine::Sprite>(
             "Interface/background" + std::to_string(levelManager->info.background) + ".png");
         picture->setAnchorPoint({0.5f, 0.5f});
+        // A hair larger than the design area: its edges stay outside the frame, where the software
+        // renderer clips them (a whole large picture inside the frame has crashed its sampler).
+        picture->setScale(1.02f);
         background->addChild(std::move(picture));
     }
     boundNode1 = findControl(layoutRoot, "boundNode1");
@@ -242,10 +245,8 @@ void GameScene::showTrainingText() {
         return;
     }
     placeholder->removeAllChildren();
-    auto text = std::make_unique<engine::TextLabel>();
-    text->setFont("Arial");
-    text->setFontSize(30);
-    text->setText("Touch character for shooting");
+    // The game ships its own font; the system's "Arial" is not there on every machine.
+    auto text = std::make_unique<engine::TextLabel>("Touch character for shooting", 30);
     text->setAnchorPoint({0.5f, 0.5f});
     auto* shown = placeholder->addChild(std::move(text));
     const engine::Vec2 at = shown->position();

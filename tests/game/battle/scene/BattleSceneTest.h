@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/base/AssetFiles.h"
+#include "engine/base/DesktopNotificationHost.h"
+#include "engine/base/JniBridge.h"
+#include "engine/base/Random.h"
+#include "engine/testing/SceneHarness.h"
+#include "game/battle/model/Level.h"
+#include "game/battle/model/LevelManager.h"
+#include "game/battle/scene/GameScene.h"
+#include "game/battle/scene/PlainBattleDialogs.h"
+#include "game/core/GameCore.h"
+#include "game/core/Localization.h"
+#include "game/services/LocalNotification.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The dialogs of the tests: the plain ones, with a record of what the scene asked for.
+class RecordingDialogs : public PlainBattleDialogs {
+public:
+    struct Record {
+        std::vector<std::string>
+            opened; // "pause", "gameover-won", "gameover-lost", "info:<hero>", offers' layouts
+        GameOverActions gameOver;
+    };
+
+    explicit RecordingDialogs(Record& record) : record_(record) {}
+
+    void showPause(GameScene& scene) override {
+        record_.opened.push_back("pause");
+        PlainBattleDialogs::showPause(scene);
+    }
+    void showGameOver(GameScene& scene, bool won, GameOverActions actions) override {
+        record_.opened.push_back(won ? "gameover-won" : "gameover-lost");
+        record_.gameOver = actions;
+        PlainBattleDialogs::showGameOver(scene, won, std::move(actions));
+    }
+    void showInfoCharacter(GameScene& scene, const std::string& hero) override {
+        record_.opened.push_back("info:" + hero);
+        PlainBattleDialogs::showInfoCharacter(scene, hero);
+    }
+    Offer* showOffer(GameScene& scene, const std::string& layout, const std::string& description,
+                     std::function<void()> confirm, std::function<void()> close) override {
+        record_.opened.push_back(layout);
+        return PlainBattleDialogs::showOffer(scene, layout, description, std::move(confirm),
+                                             std::move(close));
+    }
+
+private:
+    Record& record_;
+};
+
+// A battle scene on the real assets, played headless by the harness with a seeded generator.
+class BattleSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AssetFiles::setSharedRoot(OSTREVAN_ASSET_DIR);
+        Localization::setLoadFileFunction(
+            [](const std::string& path) { return engine::AssetFiles::shared().readText(path); });
+        engine::DesktopNotificationHost::install(engine::JniBridge::shared(), LocalNotification::hostClass);
+        engine::Random::shared().seed(11);
+        engine::Rand48::shared().seed(11);
+        GameCore* core = GameCore::getInstance();
+        core->layoutScale = 1;
+        core->verticalInset = 0;
+        manager = core->levelManager;
+    }
+
+    void TearDown() override { engine::JniBridge::shared().unregisterClass(LocalNotification::hostClass); }
+
+    static levelInfoStuct description(std::vector<int> heroes, std::vector<std::vector<int>> waves = {{1}},
+                                      int number = 7) {
+        levelInfoStuct level;
+        level.name = "level_" + std::to_string(number);
+        level.number = number;
+        level.waves = std::move(waves);
+        level.characters = std::move(heroes);
+        level.available = true;
+        return level;
+    }
+
+    GameScene& start(const levelInfoStuct& level) {
+        manager->initLevel(level, false);
+        scene = harness.start(std::make_unique<GameScene>(std::make_unique<RecordingDialogs>(dialogs)));
+        return *scene;
+    }
+
+    engine::SceneHarness harness;
+    std::shared_ptr<LevelManager> manager;
+    RecordingDialogs::Record dialogs;
+    GameScene* scene = nullptr;
+};
