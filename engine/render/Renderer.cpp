@@ -39,6 +39,46 @@ void nudgeQuarterTurnedTriangles(std::vector<SDL_Vertex>& vertices, const int* i
     }
 }
 
+// SDL's software rasteriser maps textures wrongly across very large triangles (a 1280-pixel panel
+// comes out sheared, and may read outside the picture), so textured triangles are cut until no side
+// spans more than this many pixels. The mapping is affine, so the pieces show the same picture.
+constexpr float kLargestSoftwareTriangle = 256;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+             mix(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float span(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return std::max(std::fabs(a.position.x - b.position.x), std::fabs(a.position.y - b.position.y));
+}
+
+// Appends triangle (a, b, c), halved at its longest side until every side is short enough.
+void appendCut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+               std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    const float ab = span(a, b), bc = span(b, c), ca = span(c, a);
+    if (std::max({ab, bc, ca}) <= kLargestSoftwareTriangle) {
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), {a, b, c});
+        indices.insert(indices.end(), {first, first + 1, first + 2});
+    } else if (ab >= bc && ab >= ca) {
+        const SDL_Vertex m = midpoint(a, b);
+        appendCut(a, m, c, vertices, indices);
+        appendCut(m, b, c, vertices, indices);
+    } else if (bc >= ca) {
+        const SDL_Vertex m = midpoint(b, c);
+        appendCut(a, b, m, vertices, indices);
+        appendCut(a, m, c, vertices, indices);
+    } else {
+        const SDL_Vertex m = midpoint(c, a);
+        appendCut(a, b, m, vertices, indices);
+        appendCut(m, b, c, vertices, indices);
+    }
+}
+
 // Beyond this the text is stretched instead: a label zoomed far in is not worth a huge texture.
 constexpr float kLargestTextPixels = 400;
 
@@ -143,7 +183,16 @@ void Renderer::drawText(const DrawText& text) {
 
 void Renderer::submit(SDL_Texture* texture, const int* indices, int count) {
     if (software_ && texture) {
-        nudgeQuarterTurnedTriangles(vertices_, indices, count);
+        cutVertices_.clear();
+        cutIndices_.clear();
+        for (int i = 0; i + 2 < count; i += 3) {
+            appendCut(vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]],
+                      cutVertices_, cutIndices_);
+        }
+        nudgeQuarterTurnedTriangles(cutVertices_, cutIndices_.data(), static_cast<int>(cutIndices_.size()));
+        SDL_RenderGeometry(&target_, texture, cutVertices_.data(), static_cast<int>(cutVertices_.size()),
+                           cutIndices_.data(), static_cast<int>(cutIndices_.size()));
+        return;
     }
     SDL_RenderGeometry(&target_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices,
                        count);

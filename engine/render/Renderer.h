@@ -51,8 +51,10 @@ private:
     TextCache texts_;
     DesignResolution resolution_;
     AffineTransform designToPixels_;
-    std::vector<SDL_Rect> clips_;      // pixel rectangles, each inside the one below it
-    std::vector<SDL_Vertex> vertices_; // the batch being drawn, reused between batches
+    std::vector<SDL_Rect> clips_;         // pixel rectangles, each inside the one below it
+    std::vector<SDL_Vertex> vertices_;    // the batch being drawn, reused between batches
+    std::vector<SDL_Vertex> cutVertices_; // the software target's smaller pieces of it
+    std::vector<int> cutIndices_;
 };
 
 } // namespace engine

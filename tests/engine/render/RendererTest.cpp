@@ -101,6 +101,31 @@ TEST_F(RendererTest, SpritesLandWhereTheirTransformsPutThem) {
     }
 }
 
+TEST_F(RendererTest, LargePicturesKeepTheirMappingAcrossTheWholeQuad) {
+    // At full size: the software rasteriser shears triangles this large.
+    OffscreenTarget fullSize(1920, 1080);
+    Renderer renderer(fullSize.renderer(), assets_.files());
+    assets_.writeSplitPicture("Pictures/panel.png", 1280, 820, kRed, kBlue);
+    addQuad(list_, "Pictures/panel.png", placeRect({320, 130, 1280, 820}), kWhite);
+    renderer.clear(kBackground);
+    renderer.draw(list_);
+    auto pixelAt = [&](Vec2 design) {
+        const Vec2 pixel = renderer.resolution().designToWindow(design);
+        return fullSize.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+
+    const std::vector<Probe> probes = {
+        {"left half, bottom", {340, 150}, kRed}, {"left half, top", {340, 930}, kRed},
+        {"left half, centre", {900, 540}, kRed}, {"right half, bottom", {1580, 150}, kBlue},
+        {"right half, top", {1580, 930}, kBlue}, {"right half, centre", {1020, 540}, kBlue},
+    };
+    for (const Probe& probe : probes) {
+        EXPECT_TRUE(near(pixelAt(probe.design), probe.expected))
+            << probe.what << ": " << describe(pixelAt(probe.design)) << " instead of "
+            << describe(probe.expected);
+    }
+}
+
 TEST_F(RendererTest, AdditiveBatchesAddTheirColour) {
     addQuad(list_, "", placeRect({400, 500, 200, 200}), {200, 0, 0, 255});
     addQuad(list_, "Pictures/white.png", placeRect({500, 500, 200, 200}), {0, 200, 0, 255},
