@@ -56,8 +56,8 @@ void BattleViews::initCharacter(const std::string& hero, const std::string& anim
     slot->setVisible(true);
     auto skeleton = SpineData::getInstance()->createSkeletonAnimation(heroSkeletonPath(index), skeletonScale);
     skeleton->setAnimation(0, animation, true);
-    const engine::Size skeletonSize(skeleton->data().width() * skeletonScale,
-                                    skeleton->data().height() * skeletonScale);
+    // The cache reads the data at the node's scale, so its size is already the size on screen.
+    const engine::Size skeletonSize(skeleton->data().width(), skeleton->data().height());
     scene_.heroSkeletons[hero] = placeholder->addChild(std::move(skeleton));
     scene_.heroSlots[hero] = slot;
 
@@ -122,7 +122,7 @@ void BattleViews::sortCharactersItemPosition() {
     float firstHeight = 0;
     if (count >= 1) {
         if (auto* first = heroSkeleton(scene_.heroSlots.begin()->first)) {
-            firstHeight = first->data().height() * skeletonScale;
+            firstHeight = first->data().height();
         }
     }
     const auto positions = BattleGeometry::heroSlotPositions(count, firstHeight);
@@ -154,8 +154,8 @@ void BattleViews::respawnEnemy(long id, const std::string& kind, const std::stri
     const float scale = GameCore::getInstance()->enemiesFactory->getInfoByName(kind).scale;
     auto skeleton =
         SpineData::getInstance()->createSkeletonAnimation("Interface/Enemies/" + kind + "/skeleton", scale);
-    const float w = skeleton->data().width() * scale;
-    const float h = skeleton->data().height() * scale;
+    const float w = skeleton->data().width();
+    const float h = skeleton->data().height();
     if (auto* box = findControl(view.get(), "box")) {
         box->setContentSize({w, h});
     }

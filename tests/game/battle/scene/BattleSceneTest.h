@@ -5,14 +5,18 @@
 #include "engine/base/JniBridge.h"
 #include "engine/base/Random.h"
 #include "engine/testing/SceneHarness.h"
+#include "game/battle/model/Character.h"
+#include "game/battle/model/Enemy.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
+#include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/PlainBattleDialogs.h"
 #include "game/core/GameCore.h"
 #include "game/core/Localization.h"
 #include "game/services/LocalNotification.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -86,6 +90,28 @@ protected:
         manager->initLevel(level, false);
         scene = harness.start(std::make_unique<GameScene>(std::make_unique<RecordingDialogs>(dialogs)));
         return *scene;
+    }
+
+    // Plays until the field holds at least `count` enemy views (at most 20 s).
+    void waitForEnemies(std::size_t count) {
+        for (int frame = 0; frame < 1200 && scene->enemyNodes.size() < count; ++frame) {
+            harness.stepFrames(1);
+        }
+        ASSERT_GE(scene->enemyNodes.size(), count);
+    }
+
+    // Puts the enemy's view at `point` in screen coordinates, in front by `zOrder`.
+    void placeEnemy(long id, engine::Vec2 point, int zOrder = 0) {
+        engine::Node* view = scene->enemyNodes.at(id);
+        view->setVisible(true);
+        view->setPosition(scene->enemiesField->convertToNodeSpace(point));
+        view->setLocalZOrder(zOrder);
+    }
+
+    int enemyHp(long id) const { return scene->level().enemies.at(id)->currentHp; }
+    int heroHp(const std::string& hero) const { return scene->level().characters.at(hero)->hp; }
+    bool isOpen(const std::string& dialog) const {
+        return std::count(dialogs.opened.begin(), dialogs.opened.end(), dialog) > 0;
     }
 
     engine::SceneHarness harness;

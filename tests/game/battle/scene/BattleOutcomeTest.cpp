@@ -1,0 +1,97 @@
+#include "BattleSceneTest.h"
+#include "engine/base/SettingsStore.h"
+#include "game/battle/scene/BattleNavigation.h"
+#include "game/core/GameConstants.h"
+
+namespace {
+
+class BattleOutcomeTest : public BattleSceneTest {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        start(description({1}, {{1}}));
+        BattleNavigation::shared().reset();
+    }
+
+    void loseAllHeroes() { manager->onAllCharactersDestroyed(); }
+    Stash& stash() { return *GameCore::getInstance()->stash; }
+};
+
+TEST_F(BattleOutcomeTest, WithThreeMoneyTheReviveWaitsOutItsCountdownIntoTheGameOver) {
+    stash().money = 3;
+    loseAllHeroes();
+    ASSERT_TRUE(isOpen("Popups/RebornPopup.csb"));
+    harness.stepSeconds(1.05f);
+    EXPECT_EQ(harness.text("labelTimer"), "3");
+    harness.tap("btnConfirm");
+    EXPECT_EQ(stash().money, 3);
+    EXPECT_FALSE(isOpen("gameover-lost"));
+    harness.stepSeconds(4.1f);
+    EXPECT_TRUE(isOpen("gameover-lost"));
+    EXPECT_EQ(harness.tryFind("labelTimer"), nullptr);
+    EXPECT_EQ(scene->rebornTimerId, -1);
+}
+
+TEST_F(BattleOutcomeTest, WithFourMoneyTheHeroesRiseAndTheSecondLossEndsTheRun) {
+    stash().money = 4;
+    loseAllHeroes();
+    harness.tap("btnConfirm");
+    harness.stepFrames(1);
+    EXPECT_EQ(stash().money, 0);
+    EXPECT_EQ(harness.tryFind("btnConfirm"), nullptr);
+    EXPECT_FALSE(scene->isGameOverShown);
+    EXPECT_FALSE(GameCore::getInstance()->gamePaused);
+
+    dialogs.opened.clear();
+    loseAllHeroes();
+    EXPECT_EQ(dialogs.opened, std::vector<std::string>{"gameover-lost"});
+}
+
+TEST_F(BattleOutcomeTest, ALossWhilePausedWaitsForTheBattleToResume) {
+    manager->pauseGame();
+    loseAllHeroes();
+    harness.stepFrames(2);
+    EXPECT_TRUE(dialogs.opened.empty());
+    manager->resumeGame();
+    harness.stepFrames(1);
+    EXPECT_TRUE(isOpen("Popups/RebornPopup.csb"));
+}
+
+TEST_F(BattleOutcomeTest, AWinOpensTheGameOverOnceCountsItAndLeavesThroughTheNavigation) {
+    auto& settings = engine::SettingsStore::shared();
+    const int shown = settings.getInt(COUNT_SHOWED_KEY, 0);
+    manager->onLevelComplete();
+    manager->onLevelComplete();
+    EXPECT_EQ(std::count(dialogs.opened.begin(), dialogs.opened.end(), "gameover-won"), 1);
+    EXPECT_EQ(settings.getInt(COUNT_SHOWED_KEY, 0), shown + 1);
+    EXPECT_TRUE(GameCore::getInstance()->gamePaused);
+    dialogs.gameOver.nextLevel();
+    EXPECT_EQ(BattleNavigation::shared().lastTarget(), BattleNavigation::Target::NextLevel);
+    BattleNavigation::shared().reset();
+    dialogs.gameOver.leave();
+    EXPECT_EQ(BattleNavigation::shared().lastTarget(), BattleNavigation::Target::None); // already leaving
+}
+
+TEST_F(BattleOutcomeTest, AWinBeforeTheShopLeavesForTheShop) {
+    manager->onLevelCompleteShowShop();
+    ASSERT_TRUE(isOpen("gameover-won"));
+    dialogs.gameOver.leave();
+    EXPECT_EQ(BattleNavigation::shared().lastTarget(), BattleNavigation::Target::Shop);
+}
+
+TEST_F(BattleOutcomeTest, ARestartFromTheGameOverPlaysTheLevelAgainWithTheReviveOnOfferAgain) {
+    stash().money = 0;
+    loseAllHeroes();
+    harness.tap("btnClose");
+    ASSERT_TRUE(isOpen("gameover-lost"));
+    dialogs.gameOver.restart();
+    harness.stepSeconds(0.5f);
+    EXPECT_FALSE(scene->isGameOverShown);
+    EXPECT_FALSE(scene->isRebornOffered);
+    EXPECT_EQ(scene->heroSkeletons.size(), 1u);
+    dialogs.opened.clear();
+    loseAllHeroes();
+    EXPECT_TRUE(isOpen("Popups/RebornPopup.csb"));
+}
+
+} // namespace
