@@ -47,6 +47,21 @@ SoundHelper::SoundHelper()
     audio().preloadMusic(BATTLE_MUSIC);
 }
 
+SoundHelper::~SoundHelper() {
+    releaseShotSoundLock();
+}
+
+void SoundHelper::releaseShotSoundLock() {
+    shotSoundLocked = false;
+    // Stopped now, not at the frame's deferred removal: an old lock must not clear a newer one.
+    auto* timers = TimerManager::getInstance();
+    if (auto lock = timers->getTimer(shotSoundTimer)) {
+        lock->stop();
+        timers->removeTimer(shotSoundTimer);
+    }
+    shotSoundTimer = -1;
+}
+
 void SoundHelper::playClickSound() {
     if (soundOn) {
         playEffect(CLICK_SOUND, false);
@@ -120,7 +135,7 @@ void SoundHelper::endSound(const std::string& name) {
 }
 
 void SoundHelper::clearSoundMap() {
-    shotSoundLocked = false;
+    releaseShotSoundLock();
     for (const auto& [voice, name] : loopingSounds) {
         audio().stopEffect(voice);
     }

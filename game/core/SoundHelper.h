@@ -12,6 +12,7 @@ public:
     // Reads the switches and preloads both music files. Tests make their own; the game uses
     // getInstance().
     SoundHelper();
+    ~SoundHelper();
     SoundHelper(const SoundHelper&) = delete;
     SoundHelper& operator=(const SoundHelper&) = delete;
 
@@ -41,6 +42,7 @@ public:
     static constexpr float SHOT_SOUND_LOCK_TIME = 0.3f;
 
 private:
+    void releaseShotSoundLock();
     void startCurrentMusic();
     int playEffect(const std::string& path, bool loop);
 
