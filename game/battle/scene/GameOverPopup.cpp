@@ -1,0 +1,82 @@
+#include "game/battle/scene/GameOverPopup.h"
+
+#include "game/battle/scene/BattlePopupActions.h"
+#include "game/core/GameCore.h"
+#include "game/screens/ControlWiring.h"
+#include "game/screens/ScreenHandler.h"
+#include "game/screens/findNodeByName.h"
+#include "game/services/AdHelper.h"
+
+#include <string>
+
+GameOverPopup* GameOverPopup::open(engine::Node* parent, bool won, bool showRestart) {
+    return openOwnedByPopup<GameOverPopup>(parent, won, showRestart);
+}
+
+GameOverPopup::GameOverPopup(engine::Node* parent, bool won, bool showRestart) {
+    popup = Popup::create("Popups/GameOverPopup.csb", parent, nullptr, nullptr);
+    if (!popup) {
+        return;
+    }
+    showLevel(won);
+    GameCore::getInstance()->stash->addGold(score);
+    if (!showRestart) {
+        engine::Node* layout = popup->getPopup();
+        if (engine::Node* restart = findNodeByName(layout, "btnRestart")) {
+            restart->setVisible(false);
+        }
+        if (engine::Node* map = findNodeByName(layout, "btnMap")) {
+            map->setPositionX(0);
+        }
+    }
+    wireButtons();
+    offerDoubleScore();
+    popup->showPopup();
+}
+
+GameOverPopup::~GameOverPopup() {
+    ScreenHandler<>::release(AdHelper::getInstance()->onVideoFinished, this);
+}
+
+void GameOverPopup::showLevel(bool won) {
+    const std::shared_ptr<Level> level = GameCore::getInstance()->levelManager->level;
+    score = level ? level->getScore() : 0;
+    engine::Node* layout = popup->getPopup();
+    setLabelText(layout, "labelScore", std::to_string(score));
+    setLabelText(layout, "labelLvl", std::to_string(level ? level->info.number : 0));
+    setLabelText(layout, "labelTitleLvl", localized("level"));
+    setLabelText(layout, "lavelrTitleResource", localized("collected"));
+    setLabelText(layout, "labelWin", localized(won ? "win" : "lose"));
+}
+
+void GameOverPopup::wireButtons() {
+    engine::Node* layout = popup->getPopup();
+    for (const char* name : {"btnRestart", "btnMap", "btnNext", "btnScoreX2"}) {
+        localizeTitle(layout, name);
+    }
+    onClick(layout, "btnRestart", [this] { restartForOneEnergy(*popup, restartCallback, noEnergyCallback); });
+    onClick(layout, "btnMap", [this] { runThenHide(*popup, leaveCallback); });
+    onClick(layout, "btnNext", [this] {
+        GameCore::getInstance()->levelManager->initNextLevel();
+        runThenHide(*popup, nextLevelCallback);
+    });
+    onClick(layout, "btnScoreX2", [] { AdHelper::getInstance()->show(); });
+}
+
+void GameOverPopup::offerDoubleScore() {
+    if (engine::Node* button = findNodeByName(popup->getPopup(), "btnScoreX2")) {
+        button->setVisible(AdHelper::getInstance()->videoAvailable);
+    }
+    ScreenHandler<>::install(AdHelper::getInstance()->onVideoFinished, this, [this] { onVideoFinished(); });
+}
+
+void GameOverPopup::onVideoFinished() {
+    // The reward doubles once: a second video, or one asked for twice, pays nothing more.
+    ScreenHandler<>::release(AdHelper::getInstance()->onVideoFinished, this);
+    GameCore::getInstance()->stash->addGold(score);
+    engine::Node* layout = popup->getPopup();
+    setLabelText(layout, "labelScore", std::to_string(2 * score));
+    if (engine::Node* button = findNodeByName(layout, "btnScoreX2")) {
+        button->setVisible(false);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/screens/PopupController.h"
+
+#include <cstdint>
+#include <functional>
+
+class Popup;
+
+// The end of a battle, won or lost: shows the level's number and its reward, pays the reward in
+// gold, offers to double it once for a rewarded video, and leads to the map, a restart for one
+// energy, or the next level. Its popup owns it; the opener sets the callbacks after opening.
+class GameOverPopup : public PopupController {
+public:
+    // Opens the dialog over `parent` for the level the level manager holds. Nothing when the popup
+    // cannot be built.
+    static GameOverPopup* open(engine::Node* parent, bool won, bool showRestart);
+    ~GameOverPopup() override;
+
+    Popup* getPopup() const { return popup; }
+
+    std::int32_t score = 0; // gold paid for the level
+    std::function<void()> leaveCallback;
+    std::function<void()> restartCallback;
+    std::function<void()> nextLevelCallback;
+    std::function<void()> noEnergyCallback;
+
+private:
+    template <class Controller, class... Args> friend Controller* openOwnedByPopup(Args&&... args);
+
+    GameOverPopup(engine::Node* parent, bool won, bool showRestart);
+    void showLevel(bool won);
+    void wireButtons();
+    void offerDoubleScore();
+    void onVideoFinished();
+
+    Popup* popup = nullptr; // owned by the scene graph; it owns this controller
+};

@@ -1,0 +1,87 @@
+#include "game/battle/scene/InfoCharacterPopup.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/TextMetrics.h"
+#include "engine/ui/LayoutError.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/TextLabel.h"
+#include "game/battle/scene/BattlePopupActions.h"
+#include "game/core/GameCore.h"
+#include "game/screens/ControlWiring.h"
+#include "game/screens/findNodeByName.h"
+
+#include <sstream>
+
+namespace {
+
+// Breaks `text` into lines at spaces so that each line fits `width` in the label's font; a single
+// word wider than that keeps a line of its own.
+std::string wrapToWidth(const std::string& text, const engine::TextLabel& label, float width) {
+    const engine::TextMetrics& metrics = engine::TextMetrics::current();
+    std::istringstream words(text);
+    std::string wrapped;
+    std::string line;
+    for (std::string word; words >> word;) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && metrics.measure(longer, label.font(), label.fontSize()).width > width) {
+            wrapped += line + "\n";
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return wrapped + line;
+}
+
+// Shows the localized text of `key` in the label `name`, wrapped to the width of the box around it.
+void showWrappedText(engine::Node* layout, const std::string& name, const std::string& key) {
+    auto* label = findNodeByName<engine::TextLabel>(layout, name);
+    if (!label) {
+        return;
+    }
+    const float width = label->parent() ? label->parent()->contentSize().width : 0;
+    const std::string text = localized(key);
+    label->setText(width > 0 ? wrapToWidth(text, *label, width) : text);
+}
+
+} // namespace
+
+InfoCharacterPopup* InfoCharacterPopup::open(engine::Node* parent, const std::string& heroName) {
+    return openOwnedByPopup<InfoCharacterPopup>(parent, heroName);
+}
+
+InfoCharacterPopup::InfoCharacterPopup(engine::Node* parent, const std::string& heroName) {
+    popup = Popup::create("Popups/InfoCharacterPopup.csb", parent, nullptr, nullptr);
+    if (!popup) {
+        return;
+    }
+    engine::Node* layout = popup->getPopup();
+    showWrappedText(layout, "labelInfoCharacter", heroName + "-info");
+    showWrappedText(layout, "labelInfoSa1", heroName + "-info-sa1");
+    showWrappedText(layout, "labelInfoSa2", heroName + "-info-sa2");
+    // A name the catalog does not hold has index 0 and no pictures.
+    if (const int index = GameCore::getInstance()->characterFactory->getIndexCharacter(heroName); index > 0) {
+        showPictures(index);
+    }
+    localizeTitle(layout, "btnClose");
+    onClick(layout, "btnClose", [this] { runThenHide(*popup, closeCallback); });
+    popup->showPopup();
+}
+
+void InfoCharacterPopup::showPictures(int heroIndex) {
+    engine::Node* layout = popup->getPopup();
+    const std::string picture = "Interface/Popups/Training/character-" + std::to_string(heroIndex);
+    addPictureTo(layout, "characterPlaceholder", picture + ".png");
+    addPictureTo(layout, "placeholderImageSa", picture + "-sa.png");
+    engine::Node* holder = findNodeByName(layout, "saPlacaholder");
+    if (!holder) {
+        return;
+    }
+    try {
+        // Its timeline starts with it, looping.
+        holder->addChild(engine::LayoutReader::load("Nodes/SuperAttackNodes/ProgressSa" +
+                                                    std::to_string(heroIndex) + "Node.csb"));
+    } catch (const engine::LayoutError& error) {
+        engine::Log::error(error.what());
+    }
+}

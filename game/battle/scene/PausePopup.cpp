@@ -1,0 +1,72 @@
+#include "game/battle/scene/PausePopup.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/battle/scene/BattlePopupActions.h"
+#include "game/core/SoundHelper.h"
+#include "game/screens/ControlWiring.h"
+#include "game/screens/findNodeByName.h"
+
+namespace {
+
+// The layout's own texts that are localization keys rather than text.
+constexpr const char* kLocalizedTexts[] = {"labelTitle", "labelSound", "labelMusic"};
+
+} // namespace
+
+PausePopup* PausePopup::open(engine::Node* parent, bool showRestart) {
+    return openOwnedByPopup<PausePopup>(parent, showRestart);
+}
+
+PausePopup::PausePopup(engine::Node* parent, bool showRestart) {
+    popup = Popup::create("Popups/PausePopup.csb", parent, nullptr, nullptr);
+    if (!popup) {
+        return;
+    }
+    engine::Node* layout = popup->getPopup();
+    for (const char* name : kLocalizedTexts) {
+        if (auto* label = findNodeByName<engine::TextLabel>(layout, name); label && !label->text().empty()) {
+            label->setText(localized(label->text()));
+        }
+    }
+    for (const char* name : {"btnBack", "btnRestart", "btnMenu"}) {
+        localizeTitle(layout, name);
+    }
+    onClick(layout, "btnBack", [this] { runThenHide(*popup, resumeCallback); });
+    onClick(layout, "btnRestart", [this] { restartForOneEnergy(*popup, restartCallback, noEnergyCallback); });
+    onClick(layout, "btnMenu", [this] { runThenHide(*popup, menuCallback); });
+    SoundHelper* sound = SoundHelper::getInstance();
+    wireSwitch("btnSound", sound->isSoundOn(), [] { return SoundHelper::getInstance()->changeSoundState(); });
+    wireSwitch("btnMusic", sound->isMusicOn(), [] { return SoundHelper::getInstance()->changeMusicState(); });
+    if (!showRestart) {
+        stackWithoutRestart();
+    }
+    popup->showPopup();
+}
+
+void PausePopup::wireSwitch(const char* name, bool on, bool (*change)()) {
+    auto* button = findNodeByName<engine::Button>(popup->getPopup(), name);
+    if (!button) {
+        return;
+    }
+    button->setBright(on);
+    onClick(popup->getPopup(), name, [button, change] { button->setBright(change()); });
+}
+
+void PausePopup::stackWithoutRestart() {
+    engine::Node* layout = popup->getPopup();
+    if (engine::Node* restart = findNodeByName(layout, "btnRestart")) {
+        restart->setVisible(false);
+    }
+    engine::Node* menu = findNodeByName(layout, "btnMenu");
+    engine::Node* back = findNodeByName(layout, "btnBack");
+    if (!menu || !back) {
+        return;
+    }
+    // Both sit on the popup's centre line, "btnBack" above, "btnMenu" below.
+    const float menuHeight = menu->contentSize().height;
+    const float backHeight = back->contentSize().height;
+    const float half = (menuHeight + backHeight + kStackedGap) * 0.5f;
+    menu->setPositionY(-(half - menuHeight * 0.5f));
+    back->setPositionY(half - backHeight * 0.5f);
+}

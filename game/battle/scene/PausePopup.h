@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/screens/PopupController.h"
+
+#include <functional>
+
+class Popup;
+
+// The battle's pause dialog: back to the battle, a restart for one energy, the way out to the menu,
+// and the sound and music switches. Its popup owns it; the opener sets the callbacks after opening,
+// and the buttons read them when touched.
+class PausePopup : public PopupController {
+public:
+    // Opens the dialog over `parent`. Without restart the other two buttons close up around the
+    // centre. Nothing when the popup cannot be built.
+    static PausePopup* open(engine::Node* parent, bool showRestart);
+
+    Popup* getPopup() const { return popup; }
+
+    std::function<void()> resumeCallback;
+    std::function<void()> restartCallback;
+    std::function<void()> noEnergyCallback;
+    std::function<void()> menuCallback;
+
+    // Between "btnBack" and "btnMenu" when they stand alone.
+    static constexpr float kStackedGap = 50;
+
+private:
+    template <class Controller, class... Args> friend Controller* openOwnedByPopup(Args&&... args);
+
+    PausePopup(engine::Node* parent, bool showRestart);
+    void stackWithoutRestart();
+    // A bright switch is on, a dimmed one off.
+    void wireSwitch(const char* name, bool on, bool (*change)());
+
+    Popup* popup = nullptr; // owned by the scene graph; it owns this controller
+};

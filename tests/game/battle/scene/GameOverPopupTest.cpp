@@ -1,0 +1,120 @@
+#include "game/battle/scene/GameOverPopup.h"
+
+#include "BattlePopupTest.h"
+#include "game/core/Localization.h"
+#include "game/services/AdHelper.h"
+
+#include <memory>
+
+class GameOverPopupTest : public BattlePopupTest {
+protected:
+    // A level numbered `number` with ten waves, `wavesCome` of them spawned.
+    void holdLevel(int number, bool won, int wavesCome) {
+        levelInfoStuct info;
+        info.name = "level_" + std::to_string(number);
+        info.number = number;
+        info.waves.assign(10, {1});
+        auto level = std::make_shared<Level>(info);
+        level->levelWon = won;
+        level->waveIndex = wavesCome;
+        core->levelManager->info = info;
+        core->levelManager->level = level;
+    }
+    GameOverPopup* openWatched(bool won, bool showRestart = true) {
+        GameOverPopup* popup = GameOverPopup::open(scene, won, showRestart);
+        popup->leaveCallback = [this] { ran.push_back("leave"); };
+        popup->restartCallback = [this] { ran.push_back("restart"); };
+        popup->nextLevelCallback = [this] { ran.push_back("next"); };
+        popup->noEnergyCallback = [this] { ran.push_back("noEnergy"); };
+        settle();
+        return popup;
+    }
+    static std::string text(const char* key) { return Localization::getInstance()->trans(key, "", ""); }
+
+    std::vector<std::string> ran;
+};
+
+TEST_F(GameOverPopupTest, ALostLevelShowsAndPaysItsShareOfTheReward) {
+    holdLevel(70, false, 6); // 110 gold for the whole level, 6 of its 10 waves came
+    const int gold = stash->gold;
+    GameOverPopup* popup = openWatched(false);
+    EXPECT_EQ(popup->score, 66);
+    EXPECT_EQ(stash->gold, gold + 66);
+    EXPECT_EQ(harness.text("labelScore"), "66");
+    EXPECT_EQ(harness.text("labelLvl"), "70");
+    EXPECT_EQ(harness.text("labelWin"), text("lose"));
+    EXPECT_EQ(harness.text("labelTitleLvl"), text("level"));
+    EXPECT_EQ(harness.text("lavelrTitleResource"), text("collected"));
+    EXPECT_EQ(harness.text("btnNext"), text("btn-next"));
+}
+
+TEST_F(GameOverPopupTest, AFinishedVideoDoublesTheRewardOnce) {
+    holdLevel(5, true, 10); // a first win of level 5 pays 5 × 24
+    const int gold = stash->gold;
+    openWatched(true);
+    EXPECT_EQ(harness.text("labelWin"), text("win"));
+    EXPECT_EQ(harness.text("labelScore"), "120");
+    ASSERT_TRUE(harness.isVisible("btnScoreX2"));
+
+    harness.tap("btnScoreX2");
+    harness.stepFrames(1); // the sandbox finishes its video on the next frame
+    EXPECT_EQ(harness.text("labelScore"), "240");
+    EXPECT_EQ(stash->gold, gold + 240);
+    EXPECT_FALSE(harness.isVisible("btnScoreX2"));
+
+    AdHelper::getInstance()->onAdColonyFinished({"video"}); // another video pays nothing more
+    EXPECT_EQ(stash->gold, gold + 240);
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(GameOverPopupTest, NoVideoNoDoubling) {
+    holdLevel(5, false, 5);
+    AdHelper::getInstance()->videoAvailable = false;
+    openWatched(false);
+    EXPECT_FALSE(harness.isVisible("btnScoreX2"));
+}
+
+TEST_F(GameOverPopupTest, AVideoFinishingAfterThePopupHasGoneChangesNothing) {
+    holdLevel(5, false, 5);
+    openWatched(false);
+    harness.tap("btnMap");
+    settle();
+    const int gold = stash->gold;
+    AdHelper::getInstance()->onAdColonyFinished({"video"});
+    EXPECT_EQ(stash->gold, gold);
+    EXPECT_EQ(ran, std::vector<std::string>{"leave"});
+}
+
+TEST_F(GameOverPopupTest, RestartTakesOneEnergyOrOffersEnergyAndStays) {
+    holdLevel(5, false, 5);
+    openWatched(false);
+    stash->removeEnergy(BEGIN_ENERGY - 1);
+    harness.tap("btnRestart");
+    EXPECT_EQ(stash->energy, 0);
+    EXPECT_EQ(ran, std::vector<std::string>{"restart"});
+    EXPECT_FALSE(isOpen("GameOverPopup"));
+    settle();
+
+    ran.clear();
+    openWatched(false);
+    harness.tap("btnRestart");
+    EXPECT_EQ(ran, std::vector<std::string>{"noEnergy"});
+    EXPECT_TRUE(isOpen("GameOverPopup"));
+}
+
+TEST_F(GameOverPopupTest, NextPreparesTheFollowingLevelBeforeItsCallback) {
+    holdLevel(3, true, 10);
+    GameOverPopup* popup = openWatched(true);
+    int numberSeen = 0;
+    popup->nextLevelCallback = [&] { numberSeen = core->levelManager->info.number; };
+    harness.tap("btnNext");
+    EXPECT_EQ(numberSeen, 4);
+    EXPECT_FALSE(isOpen("GameOverPopup"));
+}
+
+TEST_F(GameOverPopupTest, WithoutRestartTheMapButtonTakesTheMiddle) {
+    holdLevel(5, false, 5);
+    openWatched(false, false);
+    EXPECT_FALSE(harness.isVisible("btnRestart"));
+    EXPECT_FLOAT_EQ(harness.centreOf("btnMap").x, 960);
+}
