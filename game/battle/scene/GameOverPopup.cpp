@@ -2,6 +2,7 @@
 
 #include "game/battle/scene/BattlePopupActions.h"
 #include "game/core/GameCore.h"
+#include "game/data/MapLevels.h"
 #include "game/screens/ControlWiring.h"
 #include "game/screens/ScreenHandler.h"
 #include "game/screens/findNodeByName.h"
@@ -30,6 +31,7 @@ GameOverPopup::GameOverPopup(engine::Node* parent, bool won, bool showRestart) {
         }
     }
     wireButtons();
+    offerNextLevel(won);
     offerDoubleScore();
     popup->showPopup();
 }
@@ -61,6 +63,17 @@ void GameOverPopup::wireButtons() {
         runThenHide(*popup, nextLevelCallback);
     });
     onClick(layout, "btnScoreX2", [] { AdHelper::getInstance()->show(); });
+}
+
+void GameOverPopup::offerNextLevel(bool won) {
+    engine::Node* next = findNodeByName(popup->getPopup(), "btnNext");
+    if (!next) {
+        return;
+    }
+    // A lost level leads on only to a level the map has opened already, and the last level nowhere.
+    const std::shared_ptr<Level> level = GameCore::getInstance()->levelManager->level;
+    const levelInfoStuct following = MapLevels().getNextLevel(level ? level->info.number : 0);
+    next->setVisible(!following.name.empty() && (won || following.available));
 }
 
 void GameOverPopup::offerDoubleScore() {

@@ -2,6 +2,7 @@
 
 #include "BattlePopupTest.h"
 #include "game/core/Localization.h"
+#include "game/data/LevelProgress.h"
 #include "game/services/AdHelper.h"
 
 #include <memory>
@@ -110,6 +111,32 @@ TEST_F(GameOverPopupTest, NextPreparesTheFollowingLevelBeforeItsCallback) {
     harness.tap("btnNext");
     EXPECT_EQ(numberSeen, 4);
     EXPECT_FALSE(isOpen("GameOverPopup"));
+}
+
+// Next never skips a level the map keeps closed, nor leads past the last level.
+TEST_F(GameOverPopupTest, NextIsOfferedOnlyTowardsALevelThatIsOrWillBeOpen) {
+    struct Case {
+        int number;
+        bool won;
+        bool wonBefore;
+        bool offered;
+    };
+    const std::vector<Case> cases = {
+        {3, true, false, true},   // the win opens level 4
+        {3, false, false, false}, // level 4 is still closed
+        {3, false, true, true},   // an old win opened it
+        {60, true, true, false},  // the last level
+    };
+    for (const Case& c : cases) {
+        if (c.wonBefore) {
+            LevelProgress::saveComplete("level_" + std::to_string(c.number));
+        }
+        holdLevel(c.number, c.won, 10);
+        openWatched(c.won);
+        EXPECT_EQ(harness.isVisible("btnNext"), c.offered) << c.number << (c.won ? " won" : " lost");
+        harness.tap("btnMap");
+        settle();
+    }
 }
 
 TEST_F(GameOverPopupTest, WithoutRestartTheMapButtonTakesTheMiddle) {
