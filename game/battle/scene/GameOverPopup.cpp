@@ -19,7 +19,7 @@ GameOverPopup::GameOverPopup(engine::Node* parent, bool won, bool showRestart) {
     if (!popup) {
         return;
     }
-    showLevel(won);
+    showResult(won);
     GameCore::getInstance()->stash->addGold(score);
     if (!showRestart) {
         engine::Node* layout = popup->getPopup();
@@ -40,7 +40,7 @@ GameOverPopup::~GameOverPopup() {
     ScreenHandler<>::release(AdHelper::getInstance()->onVideoFinished, this);
 }
 
-void GameOverPopup::showLevel(bool won) {
+void GameOverPopup::showResult(bool won) {
     const std::shared_ptr<Level> level = GameCore::getInstance()->levelManager->level;
     score = level ? level->getScore() : 0;
     engine::Node* layout = popup->getPopup();

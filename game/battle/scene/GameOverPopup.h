@@ -10,8 +10,8 @@ class Popup;
 
 // The end of a battle, won or lost: shows the level's number and its reward, pays the reward in
 // gold, offers to double it once for a rewarded video, and leads to the map, a restart for one
-// energy, or the next level (after a loss, only to one the map has opened). Its popup owns it; the opener
-// sets the callbacks after opening.
+// energy, or the next level (after a loss, only to one the map has opened). Its popup owns it; the
+// opener sets the callbacks after opening.
 class GameOverPopup : public PopupController {
 public:
     // Opens the dialog over `parent` for the level the level manager holds. Nothing when the popup
@@ -31,7 +31,7 @@ private:
     template <class Controller, class... Args> friend Controller* openOwnedByPopup(Args&&... args);
 
     GameOverPopup(engine::Node* parent, bool won, bool showRestart);
-    void showLevel(bool won);
+    void showResult(bool won);
     void wireButtons();
     void offerNextLevel(bool won);
     void offerDoubleScore();

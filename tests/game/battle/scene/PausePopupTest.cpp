@@ -2,6 +2,7 @@
 
 #include "BattlePopupTest.h"
 #include "engine/ui/Button.h"
+#include "game/core/Localization.h"
 #include "game/core/SoundHelper.h"
 
 #include <vector>
@@ -70,9 +71,12 @@ TEST_F(PausePopupTest, WithoutRestartBackAndMenuStandFiftyApartAroundTheCentre) 
     EXPECT_GT(back.minY(), 540);
 }
 
-TEST_F(PausePopupTest, ButtonsWithoutCallbacksOnlyClickAndHide) {
+TEST_F(PausePopupTest, TextsAreLocalizedAndButtonsWithoutCallbacksOnlyClickAndHide) {
     PausePopup::open(scene, true);
     settle();
+    const auto text = [](const char* key) { return Localization::getInstance()->trans(key, "", ""); };
+    EXPECT_EQ(harness.text("labelTitle"), text("title-pause"));
+    EXPECT_EQ(harness.text("btnBack"), text("btn-resume"));
     harness.tap("btnMenu");
     EXPECT_EQ(clickSounds(), 1);
     EXPECT_FALSE(isOpen("PausePopup"));
