@@ -7,7 +7,7 @@
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/Autoplayer.h"
 #include "game/battle/scene/GameScene.h"
-#include "game/battle/scene/PlainBattleDialogs.h"
+#include "game/battle/scene/PopupBattleDialogs.h"
 #include "game/core/GameCore.h"
 #include "game/data/MapLevels.h"
 
@@ -48,7 +48,7 @@ void LevelLaunch::start(engine::Application& application) {
     GameCore* core = GameCore::getInstance();
     setLayoutValues(*core);
     core->levelManager->initLevel(findLevel(options_.level), false);
-    auto scene = std::make_unique<GameScene>(std::make_unique<PlainBattleDialogs>());
+    auto scene = std::make_unique<GameScene>(std::make_unique<PopupBattleDialogs>());
     scene_ = scene.get();
     engine::Stage::shared().runWithScene(std::move(scene));
     if (options_.autoplay) {

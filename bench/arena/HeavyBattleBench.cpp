@@ -18,7 +18,7 @@
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/GameScene.h"
-#include "game/battle/scene/PlainBattleDialogs.h"
+#include "game/battle/scene/PopupBattleDialogs.h"
 #include "game/core/GameCore.h"
 #include "game/core/Localization.h"
 #include "game/services/LocalNotification.h"
@@ -66,7 +66,7 @@ void HeavyBattleFrames(benchmark::State& state) {
     core->layoutScale = 1;
     core->stash->setSuperattackItem("character-2", 3);
     core->levelManager->initLevel(heavyLevel(), false);
-    GameScene* scene = harness.start(std::make_unique<GameScene>(std::make_unique<PlainBattleDialogs>()));
+    GameScene* scene = harness.start(std::make_unique<GameScene>(std::make_unique<PopupBattleDialogs>()));
     engine::OffscreenTarget target(static_cast<int>(state.range(0)),
                                    static_cast<int>(state.range(0)) * 1080 / 1920);
     engine::Renderer renderer(target.renderer(), engine::AssetFiles::shared());

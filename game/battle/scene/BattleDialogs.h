@@ -6,8 +6,9 @@
 class GameScene;
 
 // The dialogs a battle opens, behind one seam: the pause, game-over and hero-information popups
-// are their own classes, and the offers (revive, super-attack activation) are generic popups on a
-// layout. The scene asks; an implementation builds them (tests record what was asked).
+// are their own classes, the offers (revive, super-attack activation) are generic popups on a
+// layout, and the energy offer belongs to the resource bar of the screens. The scene decides what
+// the buttons do; an implementation builds the dialogs (tests record what was asked).
 class BattleDialogs {
 public:
     // An open offer: its countdown text can change and it can be closed from outside.
@@ -16,6 +17,13 @@ public:
         virtual ~Offer() = default;
         virtual void setTimerText(const std::string& text) = 0;
         virtual void hide() = 0;
+    };
+
+    struct PauseActions {
+        std::function<void()> resume;
+        std::function<void()> restart;
+        std::function<void()> noEnergy;
+        std::function<void()> menu;
     };
 
     struct GameOverActions {
@@ -27,9 +35,10 @@ public:
 
     virtual ~BattleDialogs() = default;
 
-    virtual void showPause(GameScene& scene) = 0;
+    virtual void showPause(GameScene& scene, PauseActions actions) = 0;
     virtual void showGameOver(GameScene& scene, bool won, GameOverActions actions) = 0;
-    virtual void showInfoCharacter(GameScene& scene, const std::string& hero) = 0;
+    virtual void showInfoCharacter(GameScene& scene, const std::string& hero,
+                                   std::function<void()> close) = 0;
     // The resource bar's energy offer (a restart with no energy left).
     virtual void showEnergyOffer(GameScene& scene) = 0;
     // A popup on `layout` with the description; the callbacks run on its confirm and close buttons

@@ -248,12 +248,16 @@ void BattleHud::showPopupSuperAttack() {
             scene_.levelManager->activateSuperAttack();
             scene_.levelManager->resumeGame();
             scene_.resumeAllAnimation();
-            (*offer)->hide();
+            if (*offer != nullptr) {
+                (*offer)->hide();
+            }
         },
         [this, offer] {
             scene_.levelManager->resumeGame();
             scene_.resumeAllAnimation();
-            (*offer)->hide();
+            if (*offer != nullptr) {
+                (*offer)->hide();
+            }
         });
 }
 

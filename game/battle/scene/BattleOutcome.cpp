@@ -74,7 +74,9 @@ void BattleOutcome::showPopupReborn() {
             scene_.levelManager->resumeGame();
             scene_.isGameOverShown = false;
             scene_.isRebornTimerShown = false;
-            (*offer)->hide();
+            if (*offer != nullptr) {
+                (*offer)->hide();
+            }
         },
         [this, offer] {
             if (scene_.rebornTimerId != -1) {
@@ -83,7 +85,9 @@ void BattleOutcome::showPopupReborn() {
             }
             showPopupGameOver(scene_.loseFlag);
             scene_.isRebornTimerShown = false;
-            (*offer)->hide();
+            if (*offer != nullptr) {
+                (*offer)->hide();
+            }
         });
     std::weak_ptr<bool> alive = scene_.lifetime();
     scene_.rebornTimerId = TimerManager::getInstance()->addBasicTimer(
@@ -94,11 +98,13 @@ void BattleOutcome::showPopupReborn() {
             }
             showPopupGameOver(scene_.loseFlag);
             scene_.isRebornTimerShown = false;
-            (*offer)->hide();
+            if (*offer != nullptr) {
+                (*offer)->hide();
+            }
             scene_.rebornTimerId = -1;
         },
         [this, alive, offer](timerInfoStruct step) {
-            if (!alive.expired() && scene_.isRebornTimerShown) {
+            if (!alive.expired() && scene_.isRebornTimerShown && *offer != nullptr) {
                 (*offer)->setTimerText(std::to_string(static_cast<int>(step.remains)));
             }
         });

@@ -228,11 +228,37 @@ void GameScene::resumeAllAnimation() {
 }
 
 void GameScene::showPopupPause() {
-    dialogs_->showPause(*this);
+    stopShakeEffect();
+    pauseAllAnimation();
+    levelManager->pauseGame();
+    BattleDialogs::PauseActions actions;
+    actions.resume = [this] {
+        // A lesson waiting for its super attack or its bonus stays paused behind the popup.
+        if (saArrowShown || trainingBonusShown) {
+            return;
+        }
+        resumeAllAnimation();
+        levelManager->resumeGame();
+        if (isShaking) {
+            runShakeEffect(-1);
+        }
+    };
+    actions.restart = [this] {
+        resumeAllAnimation();
+        restartLevel();
+    };
+    actions.noEnergy = [this] { dialogs_->showEnergyOffer(*this); };
+    actions.menu = [this] { exitInMenu(); };
+    dialogs_->showPause(*this, std::move(actions));
 }
 
 void GameScene::showPopupInfoCharacter(const std::string& hero) {
-    dialogs_->showInfoCharacter(*this, hero);
+    levelManager->pauseGame();
+    pauseAllAnimation();
+    dialogs_->showInfoCharacter(*this, hero, [this] {
+        levelManager->resumeGame();
+        resumeAllAnimation();
+    });
 }
 
 void GameScene::playLoseSound() {

@@ -95,3 +95,22 @@ TEST_F(BattleOutcomeTest, ARestartFromTheGameOverPlaysTheLevelAgainWithTheRevive
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleOutcomeTest, ThePauseButtonPausesTheBattleAndItsResumeHoldsWhileALessonWaits) {
+    harness.tap("btnPause");
+    ASSERT_TRUE(isOpen("pause"));
+    EXPECT_TRUE(GameCore::getInstance()->gamePaused);
+    harness.stepSeconds(0.5f);
+    harness.tap("btnBack");
+    EXPECT_FALSE(GameCore::getInstance()->gamePaused);
+
+    scene->saArrowShown = true;
+    harness.tap("btnPause");
+    harness.stepSeconds(0.5f);
+    harness.tap("btnBack");
+    EXPECT_TRUE(GameCore::getInstance()->gamePaused);
+}
+
+} // namespace

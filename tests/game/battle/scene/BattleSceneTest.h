@@ -11,7 +11,7 @@
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/GameScene.h"
-#include "game/battle/scene/PlainBattleDialogs.h"
+#include "game/battle/scene/PopupBattleDialogs.h"
 #include "game/core/GameCore.h"
 #include "game/core/Localization.h"
 #include "game/services/LocalNotification.h"
@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-// The dialogs of the tests: the plain ones, with a record of what the scene asked for.
-class RecordingDialogs : public PlainBattleDialogs {
+// The dialogs of the tests: the game's own, with a record of what the scene asked for.
+class RecordingDialogs : public PopupBattleDialogs {
 public:
     struct Record {
         std::vector<std::string>
@@ -33,23 +33,27 @@ public:
 
     explicit RecordingDialogs(Record& record) : record_(record) {}
 
-    void showPause(GameScene& scene) override {
+    void showPause(GameScene& scene, PauseActions actions) override {
         record_.opened.push_back("pause");
-        PlainBattleDialogs::showPause(scene);
+        PopupBattleDialogs::showPause(scene, std::move(actions));
     }
     void showGameOver(GameScene& scene, bool won, GameOverActions actions) override {
         record_.opened.push_back(won ? "gameover-won" : "gameover-lost");
         record_.gameOver = actions;
-        PlainBattleDialogs::showGameOver(scene, won, std::move(actions));
+        PopupBattleDialogs::showGameOver(scene, won, std::move(actions));
     }
-    void showInfoCharacter(GameScene& scene, const std::string& hero) override {
+    void showInfoCharacter(GameScene& scene, const std::string& hero, std::function<void()> close) override {
         record_.opened.push_back("info:" + hero);
-        PlainBattleDialogs::showInfoCharacter(scene, hero);
+        PopupBattleDialogs::showInfoCharacter(scene, hero, std::move(close));
+    }
+    void showEnergyOffer(GameScene& scene) override {
+        record_.opened.push_back("energy");
+        PopupBattleDialogs::showEnergyOffer(scene);
     }
     Offer* showOffer(GameScene& scene, const std::string& layout, const std::string& description,
                      std::function<void()> confirm, std::function<void()> close) override {
         record_.opened.push_back(layout);
-        return PlainBattleDialogs::showOffer(scene, layout, description, std::move(confirm),
+        return PopupBattleDialogs::showOffer(scene, layout, description, std::move(confirm),
                                              std::move(close));
     }
 

@@ -1,0 +1,76 @@
+#include "game/battle/scene/PopupBattleDialogs.h"
+
+#include "game/battle/scene/GameOverPopup.h"
+#include "game/battle/scene/GameScene.h"
+#include "game/battle/scene/InfoCharacterPopup.h"
+#include "game/battle/scene/PausePopup.h"
+#include "game/screens/ControlWiring.h"
+#include "game/screens/Popup.h"
+#include "game/screens/PopupController.h"
+
+#include <memory>
+
+namespace {
+
+// An offer on a generic popup, which owns it: it goes when the popup goes.
+class PopupOffer : public PopupController, public BattleDialogs::Offer {
+public:
+    explicit PopupOffer(Popup& popup) : popup_(popup) {}
+    void setTimerText(const std::string& text) override {
+        setLabelText(popup_.getPopup(), "labelTimer", text);
+    }
+    void hide() override { popup_.hidePopup(); }
+
+private:
+    Popup& popup_;
+};
+
+} // namespace
+
+void PopupBattleDialogs::showPause(GameScene& scene, PauseActions actions) {
+    if (PausePopup* popup = PausePopup::open(&scene, true)) {
+        popup->resumeCallback = std::move(actions.resume);
+        popup->restartCallback = std::move(actions.restart);
+        popup->noEnergyCallback = std::move(actions.noEnergy);
+        popup->menuCallback = std::move(actions.menu);
+    }
+}
+
+void PopupBattleDialogs::showGameOver(GameScene& scene, bool won, GameOverActions actions) {
+    if (GameOverPopup* popup = GameOverPopup::open(&scene, won, true)) {
+        popup->restartCallback = std::move(actions.restart);
+        popup->leaveCallback = std::move(actions.leave);
+        popup->nextLevelCallback = std::move(actions.nextLevel);
+        popup->noEnergyCallback = std::move(actions.noEnergy);
+    }
+}
+
+void PopupBattleDialogs::showInfoCharacter(GameScene& scene, const std::string& hero,
+                                           std::function<void()> close) {
+    if (InfoCharacterPopup* popup = InfoCharacterPopup::open(&scene, hero)) {
+        popup->closeCallback = std::move(close);
+    }
+}
+
+void PopupBattleDialogs::showEnergyOffer(GameScene&) {
+    if (energyOffer_) {
+        energyOffer_();
+    }
+}
+
+BattleDialogs::Offer* PopupBattleDialogs::showOffer(GameScene& scene, const std::string& layout,
+                                                    const std::string& description,
+                                                    std::function<void()> confirm,
+                                                    std::function<void()> close) {
+    Popup* popup = Popup::create(
+        layout, &scene, [confirm = std::move(confirm)](Popup*) { confirm(); },
+        [close = std::move(close)](Popup*) { close(); }, description, "");
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    auto offer = std::make_unique<PopupOffer>(*popup);
+    PopupOffer* shown = offer.get();
+    popup->keepController(std::move(offer));
+    popup->showPopup();
+    return shown;
+}
