@@ -25,6 +25,8 @@ constexpr float reactionSeconds = 0.1f;
 constexpr float superAttackPause = 4;
 // An enemy this close to the mine sets it off.
 constexpr float mineReach = 120;
+// A volley ends with the magazine; a player lifts the finger now and then and touches again.
+constexpr float holdSeconds = 1.5f;
 
 engine::Vec2 centreOf(const engine::Node& node) {
     const engine::Rect box = node.worldBoundingBox();
@@ -95,6 +97,7 @@ void Autoplayer::release() {
 void Autoplayer::step(float dt) {
     sinceAction_ += dt;
     sinceSuperAttack_ += dt;
+    heldFor_ = holding_ ? heldFor_ + dt : 0;
     if (isFinished()) {
         release();
         return;
@@ -245,6 +248,10 @@ void Autoplayer::aim() {
         return;
     }
     auto& stage = engine::Stage::shared();
+    if (holding_ && heldFor_ >= holdSeconds) {
+        release();
+        return;
+    }
     if (!holding_) {
         stage.dispatchTouch(engine::TouchPhase::Began, point);
         holding_ = true;

@@ -40,4 +40,5 @@ private:
     std::string selected_;
     float sinceSuperAttack_ = 0;
     float sinceAction_ = 0;
+    float heldFor_ = 0; // seconds the current aim has been held
 };
