@@ -2,6 +2,7 @@
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/TextLabel.h"
 
 #include <cmath>
 
@@ -28,6 +29,55 @@ TEST_F(GameSceneTest, ABattleDrawsFiniteGeometryFrameAfterFrame) {
     }
     EXPECT_EQ(scene->heroSlots.size(), 4u);
     EXPECT_FALSE(scene->enemyNodes.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, TheFirstLevelShowsItsTrainingTextAndOthersDoNot) {
+    start(description({1}, {{1}}, 1));
+    engine::Node& placeholder = harness.find("trainingTextPlaceholder");
+    ASSERT_EQ(placeholder.childCount(), 1u);
+    EXPECT_EQ(dynamic_cast<engine::TextLabel&>(*placeholder.children().front()).text(),
+              "Touch character for shooting");
+    harness.stepSeconds(14.1f); // ten bobs of 1.4 s, then it goes
+    EXPECT_EQ(placeholder.childCount(), 0u);
+}
+
+TEST_F(GameSceneTest, TrainingArrowsPointAtTheirTargetsAndGoWhenCleared) {
+    GameCore::getInstance()->stash->setSuperattackItem("character-1", 2);
+    start(description({1, 2}, {{1}}));
+    manager->pauseGame();
+    engine::Node* slot = scene->heroSlots.at("character-2");
+    manager->onArrowByCharacter();
+    manager->onArrowByCharacter();
+    ASSERT_NE(slot->childByName("arrow"), nullptr);
+    EXPECT_EQ(std::count_if(slot->children().begin(), slot->children().end(),
+                            [](const auto& child) { return child->name() == "arrow"; }),
+              1);
+    EXPECT_TRUE(scene->characterArrowShown);
+    manager->onClearArrowByCharacter();
+    EXPECT_EQ(slot->childByName("arrow"), nullptr);
+
+    manager->onArrowBySa("character-1");
+    engine::Node* arrow = scene->heroSaNodes.at("character-1")->childByName("arrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->scaleY(), -1);
+    EXPECT_TRUE(scene->saArrowShown);
+    harness.tapAt(harness.centreOf("btnSa"));
+    EXPECT_FALSE(scene->saArrowShown);
+    EXPECT_FALSE(GameCore::getInstance()->gamePaused);
+}
+
+TEST_F(GameSceneTest, AClosedLevelNoLongerAnswersTheModel) {
+    start(description({1}, {{1}}));
+    scene->closeLevel();
+    manager->onRespawnEnemy(424242, "enemy-1", "walk");
+    manager->onInitCharacter("character-1", "idle");
+    EXPECT_TRUE(scene->enemyNodes.empty());
+    EXPECT_TRUE(scene->heroSlots.empty());
+    harness.stepFrames(2);
 }
 
 } // namespace
