@@ -6,6 +6,7 @@
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/Autoplayer.h"
+#include "game/battle/scene/BattleNavigation.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/PopupBattleDialogs.h"
 #include "game/core/GameCore.h"
@@ -17,8 +18,7 @@
 namespace {
 
 levelInfoStuct findLevel(const std::string& name) {
-    MapLevels map;
-    map.loadMapData();
+    const MapLevels map;
     for (const auto& group : map.groups) {
         const auto found = group.find(name);
         if (found != group.end()) {
@@ -51,11 +51,26 @@ void LevelLaunch::start(engine::Application& application) {
     auto scene = std::make_unique<GameScene>(std::make_unique<PopupBattleDialogs>());
     scene_ = scene.get();
     engine::Stage::shared().runWithScene(std::move(scene));
+    BattleNavigation::shared().setHandler(
+        [this, &application](BattleNavigation::Target target) { leaveBattle(application, target); });
     if (options_.autoplay) {
         autoplayer_ = std::make_unique<Autoplayer>(*scene_);
         engine::Scheduler::main().scheduleUpdate(
             this, 0, [this, &application](float dt) { stepAutoplayer(application, dt); });
     }
+}
+
+void LevelLaunch::leaveBattle(engine::Application& application, BattleNavigation::Target target) {
+    // Without the map and the shop, only the next level has somewhere to go.
+    const levelInfoStuct next = MapLevels().getNextLevel(GameCore::getInstance()->levelManager->info.number);
+    if (target != BattleNavigation::Target::NextLevel || next.name.empty()) {
+        application.quit();
+        return;
+    }
+    GameCore::getInstance()->levelManager->initLevel(next, false);
+    auto scene = std::make_unique<GameScene>(std::make_unique<PopupBattleDialogs>());
+    scene_ = scene.get();
+    engine::Stage::shared().replaceScene(std::move(scene), 0.5f);
 }
 
 void LevelLaunch::stepAutoplayer(engine::Application& application, float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/LaunchOptions.h"
+#include "game/battle/scene/BattleNavigation.h"
 
 #include <memory>
 
@@ -25,6 +26,8 @@ public:
     static constexpr float autoplayLimitSeconds = 900;
 
 private:
+    // The game-over popup's ways out: the next level opens its battle; the map and the shop end the run.
+    void leaveBattle(engine::Application& application, BattleNavigation::Target target);
     void stepAutoplayer(engine::Application& application, float dt);
 
     LaunchOptions options_;

@@ -62,7 +62,10 @@ template <class Apply> void forEachSceneEvent(LevelManager& m, Apply apply) {
 
 } // namespace
 
+const GameScene* BattleEvents::connected_ = nullptr;
+
 void BattleEvents::connect(GameScene& scene, LevelManager& m) {
+    connected_ = &scene;
     GameScene* s = &scene;
     BattleViews* views = &scene.views();
     BattleShots* shots = &scene.shots();
@@ -180,6 +183,10 @@ void BattleEvents::connect(GameScene& scene, LevelManager& m) {
     m.onClearArrowByMine = [arrows] { arrows->onClearArrowByMine(); };
 }
 
-void BattleEvents::disconnect(LevelManager& manager) {
+void BattleEvents::disconnect(const GameScene& scene, LevelManager& manager) {
+    if (connected_ != &scene) {
+        return;
+    }
+    connected_ = nullptr;
     forEachSceneEvent(manager, [](auto& event) { event = [](auto&&...) {}; });
 }

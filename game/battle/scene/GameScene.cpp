@@ -139,7 +139,7 @@ void GameScene::initLevelEvents() {
 }
 
 void GameScene::cleanLevelEvents() {
-    BattleEvents::disconnect(*levelManager);
+    BattleEvents::disconnect(*this, *levelManager);
 }
 
 void GameScene::initEnemies() {

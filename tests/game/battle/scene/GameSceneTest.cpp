@@ -81,3 +81,18 @@ TEST_F(GameSceneTest, AClosedLevelNoLongerAnswersTheModel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, ASceneThatGoesAfterTheNextOneStartedLeavesTheNextOnesHandlers) {
+    start(description({1}, {{1}}));
+    GameScene* first = scene;
+    start(description({1}, {{1}}));
+    ASSERT_NE(scene, first);
+    harness.stepFrames(1); // the first scene is freed
+    const std::size_t views = scene->enemyNodes.size();
+    manager->onRespawnEnemy(424242, "enemy-1", "walk");
+    EXPECT_EQ(scene->enemyNodes.size(), views + 1);
+}
+
+} // namespace
