@@ -65,9 +65,6 @@ void GameScene::initGame() {
         auto picture = std::make_unique<engine::Sprite>(
             "Interface/background" + std::to_string(levelManager->info.background) + ".png");
         picture->setAnchorPoint({0.5f, 0.5f});
-        // A hair larger than the design area: its edges stay outside the frame, where the software
-        // renderer clips them (a whole large picture inside the frame has crashed its sampler).
-        picture->setScale(1.02f);
         background->addChild(std::move(picture));
     }
     boundNode1 = findControl(layoutRoot, "boundNode1");
