@@ -3,12 +3,12 @@
 #include "engine/base/Scheduler.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Stage.h"
+#include "game/ResourceBarDialogs.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/Autoplayer.h"
 #include "game/battle/scene/BattleNavigation.h"
 #include "game/battle/scene/GameScene.h"
-#include "game/battle/scene/PopupBattleDialogs.h"
 #include "game/core/GameCore.h"
 #include "game/data/MapLevels.h"
 
@@ -48,7 +48,7 @@ void LevelLaunch::start(engine::Application& application) {
     GameCore* core = GameCore::getInstance();
     setLayoutValues(*core);
     core->levelManager->initLevel(findLevel(options_.level), false);
-    auto scene = std::make_unique<GameScene>(std::make_unique<PopupBattleDialogs>());
+    auto scene = std::make_unique<GameScene>(std::make_unique<ResourceBarDialogs>());
     scene_ = scene.get();
     engine::Stage::shared().runWithScene(std::move(scene));
     BattleNavigation::shared().setHandler(
@@ -68,7 +68,7 @@ void LevelLaunch::leaveBattle(engine::Application& application, BattleNavigation
         return;
     }
     GameCore::getInstance()->levelManager->initLevel(next, false);
-    auto scene = std::make_unique<GameScene>(std::make_unique<PopupBattleDialogs>());
+    auto scene = std::make_unique<GameScene>(std::make_unique<ResourceBarDialogs>());
     scene_ = scene.get();
     engine::Stage::shared().replaceScene(std::move(scene), 0.5f);
 }

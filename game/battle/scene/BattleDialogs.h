@@ -41,6 +41,11 @@ public:
                                    std::function<void()> close) = 0;
     // The resource bar's energy offer (a restart with no energy left).
     virtual void showEnergyOffer(GameScene& scene) = 0;
+    // The resource bar on the scene's layout, where the screens provide one: built hidden when the
+    // scene starts, shown over the paid offers, and let go of when the level closes.
+    virtual void attachResources(GameScene&) {}
+    virtual void showResources(bool) {}
+    virtual void detachResources() {}
     // A popup on `layout` with the description; the callbacks run on its confirm and close buttons
     // and decide themselves whether it closes. The offer lives until hidden.
     virtual Offer* showOffer(GameScene& scene, const std::string& layout, const std::string& description,

@@ -235,6 +235,7 @@ void BattleHud::healCharacter(const std::string& hero) {
 
 void BattleHud::showPopupSuperAttack() {
     scene_.stopShakeEffect();
+    scene_.dialogs().showResources(true);
     scene_.levelManager->pauseGame();
     scene_.pauseAllAnimation();
     // The buttons close the offer they belong to, known only once it is open.
@@ -245,6 +246,7 @@ void BattleHud::showPopupSuperAttack() {
             if (!GameCore::getInstance()->stash->removeGold(superAttackPrice)) {
                 return;
             }
+            scene_.dialogs().showResources(false);
             scene_.levelManager->activateSuperAttack();
             scene_.levelManager->resumeGame();
             scene_.resumeAllAnimation();
@@ -253,6 +255,7 @@ void BattleHud::showPopupSuperAttack() {
             }
         },
         [this, offer] {
+            scene_.dialogs().showResources(false);
             scene_.levelManager->resumeGame();
             scene_.resumeAllAnimation();
             if (*offer != nullptr) {

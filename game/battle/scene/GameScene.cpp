@@ -89,7 +89,7 @@ void GameScene::initGame() {
 }
 
 void GameScene::initResource() {
-    // The resource bar comes with the menus' screens; until it exists the offers show no balance.
+    dialogs_->attachResources(*this);
 }
 
 void GameScene::initTouchListener() {
@@ -339,6 +339,7 @@ void GameScene::closeLevel() {
         slot->removeFromParent();
     }
     heroSlots.clear();
+    dialogs_->detachResources();
     removeFlyingNodes();
     cleanLevelEvents();
     // Nothing drawn from here on may still hold a cached skeleton.
