@@ -90,9 +90,12 @@ protected:
         return level;
     }
 
-    GameScene& start(const levelInfoStuct& level) {
+    GameScene& start(const levelInfoStuct& level, std::unique_ptr<BattleDialogs> shown = nullptr) {
         manager->initLevel(level, false);
-        scene = harness.start(std::make_unique<GameScene>(std::make_unique<RecordingDialogs>(dialogs)));
+        if (!shown) {
+            shown = std::make_unique<RecordingDialogs>(dialogs);
+        }
+        scene = harness.start(std::make_unique<GameScene>(std::move(shown)));
         return *scene;
     }
 
