@@ -113,7 +113,8 @@ void Autoplayer::step(float dt) {
 }
 
 bool Autoplayer::closeDialog() {
-    // Only the revive offer asks for money; the autoplayer buys nothing, so it gives up.
+    // Information popups are read and closed; the revive offer costs money, which the autoplayer
+    // never spends, so it gives up there.
     const auto closes = visibleNamed(scene_, "btnClose");
     if (closes.empty()) {
         return false;
