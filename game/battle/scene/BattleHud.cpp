@@ -144,11 +144,13 @@ void BattleHud::applySuperAttack(const std::string& hero) {
     if (scene_.isSuperAttackRunning) {
         return;
     }
+    // Read before the use: spending the last item shows 0 at once, and that is no request to buy.
+    const auto shown = shownCounts_.find(hero);
+    const bool empty = shown != shownCounts_.end() && shown->second == 0;
     useSuperAttack(hero);
     group->second->stopAllActions();
     group->second->setScale(1);
-    const auto shown = shownCounts_.find(hero);
-    if (shown != shownCounts_.end() && shown->second == 0) {
+    if (empty) {
         showPopupSuperAttack();
     }
 }

@@ -81,7 +81,7 @@ void BattleViews::wireHeroButtons(const std::string& hero, engine::Node& slot, e
     localizeTitle(button);
     onTouchEnd(button, [this, hero, slot = &slot] {
         if (scene_.enemyArrowShown || scene_.trainingBonusShown || scene_.saArrowShown ||
-            scene_.mineArrowShown) {
+            scene_.mineArrowShown || scene_.isBattleInputBlocked()) {
             return;
         }
         slot->stopAllActions();
@@ -94,7 +94,7 @@ void BattleViews::wireHeroButtons(const std::string& hero, engine::Node& slot, e
     localizeTitle(saButton);
     onTouchEnd(saButton, [this, hero] {
         if (scene_.enemyArrowShown || scene_.trainingBonusShown || scene_.characterArrowShown ||
-            scene_.mineArrowShown) {
+            scene_.mineArrowShown || scene_.isBattleInputBlocked()) {
             return;
         }
         scene_.hud().applySuperAttack(hero);

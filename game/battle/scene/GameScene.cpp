@@ -98,7 +98,7 @@ void GameScene::initTouchListener() {
         touchPoint = touch.location;
         aiming_ = false;
         if (BattleGeometry::wallSide(wallFrom(), wallTo(), touchPoint) < 0 || saArrowShown ||
-            trainingBonusShown || characterArrowShown) {
+            trainingBonusShown || characterArrowShown || isBattleInputBlocked()) {
             return true;
         }
         if (!mineArrowShown) {

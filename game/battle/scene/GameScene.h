@@ -54,6 +54,8 @@ public:
     void playLoseSound();
 
     Level& level() const;
+    // The revive offer and the game-over popup leave the battle behind them untouchable.
+    bool isBattleInputBlocked() const { return isRebornTimerShown || isGameOverShown; }
     BattleViews& views() { return views_; }
     BattleShots& shots() { return shots_; }
     BattleBlockages& helpers() { return blockages_; }

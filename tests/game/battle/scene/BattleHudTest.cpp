@@ -116,3 +116,16 @@ TEST_F(BattleHudTest, TouchingAnEmptySuperAttackOffersOneForTwoGold) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleHudTest, SpendingTheLastItemOffersNothing) {
+    GameCore::getInstance()->stash->setSuperattackItem("character-1", 1);
+    scene->hud().updateProgressSuperAttack("character-1", 1);
+    manager->resumeGame();
+    harness.tap("btnSa");
+    harness.stepFrames(1);
+    EXPECT_FALSE(isOpen("Popups/SimplePopup.csb"));
+}
+
+} // namespace

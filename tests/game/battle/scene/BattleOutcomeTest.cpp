@@ -114,3 +114,15 @@ TEST_F(BattleOutcomeTest, ThePauseButtonPausesTheBattleAndItsResumeHoldsWhileALe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleOutcomeTest, TheBattleBehindTheReviveOfferTakesNoTouches) {
+    stash().setSuperattackItem("character-1", 0);
+    scene->hud().updateProgressSuperAttack("character-1", 0);
+    loseAllHeroes();
+    harness.tapAt(harness.centreOf("btnSa"));
+    EXPECT_FALSE(isOpen("Popups/SimplePopup.csb"));
+}
+
+} // namespace
