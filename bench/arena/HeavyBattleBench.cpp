@@ -14,14 +14,15 @@
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Stage.h"
 #include "engine/testing/SceneHarness.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/PopupBattleDialogs.h"
-#include "game/core/GameCore.h"
 #include "game/core/Localization.h"
-#include "game/services/LocalNotification.h"
+#include "game/data/Stash.h"
+#include "game/services/notification/LocalNotification.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/TemporarySettingsStore.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/CharacterArsus.h"
 #include "game/battle/model/CharacterHan.h"
 #include "game/battle/model/CharacterKsenya.h"
@@ -12,7 +13,6 @@
 #include "game/battle/model/EnemyQuadroShot.h"
 #include "game/battle/model/EnemySoldier.h"
 #include "game/battle/model/EnemySoldierShield.h"
-#include "game/core/GameCore.h"
 #include "game/core/TimerManager.h"
 
 #include <benchmark/benchmark.h>

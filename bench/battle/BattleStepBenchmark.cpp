@@ -1,9 +1,9 @@
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
 #include "game/battle/model/LevelManager.h"
-#include "game/core/GameCore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/GameCore.h"
+#include "game/app/GameCore.h"
 #include "game/core/Localization.h"
+#include "game/data/Stash.h"
 #include "game/screens/ResourcesUI.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,12 @@
 #include "game/screens/BuyPopup.h"
 
 #include "engine/ui/TextLabel.h"
-#include "game/core/GameCore.h"
-#include "game/screens/ControlWiring.h"
-#include "game/screens/Popup.h"
-#include "game/screens/ScreenHandler.h"
-#include "game/screens/findNodeByName.h"
+#include "game/app/GameCore.h"
+#include "game/data/Stash.h"
+#include "game/popup/ControlWiring.h"
+#include "game/popup/Popup.h"
+#include "game/popup/ScreenHandler.h"
+#include "game/popup/findNodeByName.h"
 #include "game/services/IapHelper.h"
 
 const BuyPopupKind BuyPopup::goldKind = {"Popups/BuyGoldPopup.csb",

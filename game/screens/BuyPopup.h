@@ -2,7 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
-#include "game/screens/PopupController.h"
+#include "game/popup/PopupController.h"
 
 #include <array>
 #include <functional>

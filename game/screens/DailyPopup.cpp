@@ -3,10 +3,11 @@
 #include "engine/base/SettingsStore.h"
 #include "engine/base/WallClock.h"
 #include "engine/scene/Actions.h"
-#include "game/core/GameCore.h"
-#include "game/screens/ControlWiring.h"
-#include "game/screens/Popup.h"
-#include "game/screens/findNodeByName.h"
+#include "game/app/GameCore.h"
+#include "game/data/Stash.h"
+#include "game/popup/ControlWiring.h"
+#include "game/popup/Popup.h"
+#include "game/popup/findNodeByName.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -2,14 +2,16 @@
 
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/GameCore.h"
+#include "game/app/GameCore.h"
+#include "game/battle/model/LevelManager.h"
 #include "game/core/Localization.h"
+#include "game/data/Stash.h"
+#include "game/popup/ControlWiring.h"
+#include "game/popup/Popup.h"
+#include "game/popup/ScreenHandler.h"
+#include "game/popup/findNodeByName.h"
 #include "game/screens/BuyGoldPopup.h"
 #include "game/screens/BuyMoneyPopup.h"
-#include "game/screens/ControlWiring.h"
-#include "game/screens/Popup.h"
-#include "game/screens/ScreenHandler.h"
-#include "game/screens/findNodeByName.h"
 #include "game/services/AdHelper.h"
 
 namespace {

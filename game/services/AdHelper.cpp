@@ -2,7 +2,7 @@
 
 #include "engine/base/SettingsStore.h"
 #include "engine/base/WallClock.h"
-#include "game/core/SoundHelper.h"
+#include "game/media/SoundHelper.h"
 
 #include <cstdlib>
 

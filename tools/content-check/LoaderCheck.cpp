@@ -1,9 +1,9 @@
 #include "tools/content-check/LoaderCheck.h"
 
 #include "engine/base/AssetFiles.h"
+#include "game/battle/model/CharacterFactory.h"
+#include "game/battle/model/EnemiesFactory.h"
 #include "game/core/JsonCatalog.h"
-#include "game/data/CharacterFactory.h"
-#include "game/data/EnemiesFactory.h"
 #include "game/data/HintFactory.h"
 #include "game/data/MapLevels.h"
 #include "game/data/Stash.h"

@@ -1,10 +1,10 @@
 #include "game/battle/model/BonusLevel.h"
 
 #include "engine/base/Random.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
-#include "game/core/GameCore.h"
+#include "game/battle/model/CharacterFactory.h"
 #include "game/core/TimerManager.h"
-#include "game/data/CharacterFactory.h"
 #include "game/data/Stash.h"
 
 namespace {

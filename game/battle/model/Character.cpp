@@ -2,8 +2,10 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
-#include "game/core/GameCore.h"
+#include "game/app/GameCore.h"
 #include "game/core/TimerManager.h"
+#include "game/data/Stash.h"
+#include "game/data/Store.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/battle/model/CharacterFactory.h"
 #include "game/battle/model/EventSlot.h"
-#include "game/data/CharacterFactory.h"
 
 #include <array>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/battle/model/EnemiesFactory.h"
 #include "game/battle/model/EventSlot.h"
-#include "game/data/EnemiesFactory.h"
 
 #include <chrono>
 #include <functional>

@@ -1,14 +1,14 @@
 #include "game/battle/model/Level.h"
 
 #include "engine/base/Random.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
+#include "game/battle/model/CharacterFactory.h"
+#include "game/battle/model/EnemiesFactory.h"
 #include "game/battle/model/Enemy.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/core/GameConstants.h"
-#include "game/core/GameCore.h"
 #include "game/core/TimerManager.h"
-#include "game/data/CharacterFactory.h"
-#include "game/data/EnemiesFactory.h"
 #include "game/data/Stash.h"
 #include "game/data/Store.h"
 

@@ -1,6 +1,7 @@
 #include "game/battle/model/LevelManager.h"
 
 #include "engine/base/SettingsStore.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/BonusLevel.h"
 #include "game/battle/model/Character.h"
 #include "game/battle/model/TrainingLevel1.h"
@@ -9,7 +10,6 @@
 #include "game/battle/model/TrainingLevel4.h"
 #include "game/battle/model/TrainingLevel5.h"
 #include "game/battle/model/TrainingLevelMine.h"
-#include "game/core/GameCore.h"
 #include "game/core/TimerManager.h"
 #include "game/data/LevelProgress.h"
 #include "game/data/MapLevels.h"

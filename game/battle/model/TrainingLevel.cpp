@@ -1,7 +1,7 @@
 #include "game/battle/model/TrainingLevel.h"
 
+#include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
-#include "game/core/GameCore.h"
 #include "game/data/Stash.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/battle/model/TrainingLevel1.h"
 
+#include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
+#include "game/battle/model/CharacterFactory.h"
 #include "game/battle/model/Enemy.h"
-#include "game/core/GameCore.h"
-#include "game/data/CharacterFactory.h"
 #include "game/data/Stash.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/GameScene.h"
-#include "game/core/SoundHelper.h"
+#include "game/media/SoundHelper.h"
 
 namespace {
 

@@ -8,17 +8,18 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
+#include "game/app/GameCore.h"
+#include "game/battle/model/CharacterFactory.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/BattleViews.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/SceneControls.h"
-#include "game/core/GameCore.h"
 #include "game/core/Localization.h"
-#include "game/core/SoundHelper.h"
-#include "game/core/SpineData.h"
-#include "game/data/CharacterFactory.h"
+#include "game/data/Stash.h"
+#include "game/media/SoundHelper.h"
+#include "game/media/SpineData.h"
 
 namespace actions = engine::actions;
 

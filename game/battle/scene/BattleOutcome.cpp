@@ -1,15 +1,16 @@
 #include "game/battle/scene/BattleOutcome.h"
 
 #include "engine/base/SettingsStore.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleNavigation.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/core/GameConstants.h"
-#include "game/core/GameCore.h"
 #include "game/core/Localization.h"
-#include "game/core/SoundHelper.h"
 #include "game/core/TimerManager.h"
+#include "game/data/Stash.h"
+#include "game/media/SoundHelper.h"
 
 #include <memory>
 #include <string>

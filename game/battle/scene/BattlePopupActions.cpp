@@ -1,6 +1,7 @@
 #include "game/battle/scene/BattlePopupActions.h"
 
-#include "game/core/GameCore.h"
+#include "game/app/GameCore.h"
+#include "game/data/Stash.h"
 
 void runIfSet(const std::function<void()>& callback) {
     // A copy: the callback may store another one in the field it came from while it runs.

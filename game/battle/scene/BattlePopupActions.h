@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/Popup.h"
+#include "game/popup/Popup.h"
 
 #include <functional>
 #include <memory>

@@ -11,9 +11,9 @@
 #include "game/battle/scene/BattleViews.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/SceneControls.h"
-#include "game/core/SoundHelper.h"
-#include "game/core/SpineData.h"
 #include "game/core/TimerManager.h"
+#include "game/media/SoundHelper.h"
+#include "game/media/SpineData.h"
 
 #include <cmath>
 #include <cstdlib>

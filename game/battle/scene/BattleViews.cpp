@@ -5,14 +5,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
+#include "game/app/GameCore.h"
+#include "game/battle/model/CharacterFactory.h"
+#include "game/battle/model/EnemiesFactory.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/SceneControls.h"
-#include "game/core/GameCore.h"
-#include "game/core/SpineData.h"
-#include "game/data/CharacterFactory.h"
+#include "game/data/Store.h"
+#include "game/media/SpineData.h"
 
 #include <string>
 

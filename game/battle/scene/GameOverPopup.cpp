@@ -1,11 +1,13 @@
 #include "game/battle/scene/GameOverPopup.h"
 
+#include "game/app/GameCore.h"
+#include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattlePopupActions.h"
-#include "game/core/GameCore.h"
 #include "game/data/MapLevels.h"
-#include "game/screens/ControlWiring.h"
-#include "game/screens/ScreenHandler.h"
-#include "game/screens/findNodeByName.h"
+#include "game/data/Stash.h"
+#include "game/popup/ControlWiring.h"
+#include "game/popup/ScreenHandler.h"
+#include "game/popup/findNodeByName.h"
 #include "game/services/AdHelper.h"
 
 #include <string>

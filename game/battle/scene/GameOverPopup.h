@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "game/screens/PopupController.h"
+#include "game/popup/PopupController.h"
 
 #include <cstdint>
 #include <functional>

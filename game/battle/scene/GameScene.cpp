@@ -6,16 +6,16 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
+#include "game/app/GameCore.h"
+#include "game/battle/model/EnemiesFactory.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleEvents.h"
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/BattleNavigation.h"
 #include "game/battle/scene/SceneControls.h"
-#include "game/core/GameCore.h"
-#include "game/core/SoundHelper.h"
-#include "game/core/SpineData.h"
-#include "game/data/EnemiesFactory.h"
+#include "game/media/SoundHelper.h"
+#include "game/media/SpineData.h"
 
 namespace actions = engine::actions;
 

@@ -5,10 +5,11 @@
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextLabel.h"
+#include "game/app/GameCore.h"
+#include "game/battle/model/CharacterFactory.h"
 #include "game/battle/scene/BattlePopupActions.h"
-#include "game/core/GameCore.h"
-#include "game/screens/ControlWiring.h"
-#include "game/screens/findNodeByName.h"
+#include "game/popup/ControlWiring.h"
+#include "game/popup/findNodeByName.h"
 
 #include <sstream>
 

@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/battle/scene/BattlePopupActions.h"
-#include "game/core/SoundHelper.h"
-#include "game/screens/ControlWiring.h"
-#include "game/screens/findNodeByName.h"
+#include "game/media/SoundHelper.h"
+#include "game/popup/ControlWiring.h"
+#include "game/popup/findNodeByName.h"
 
 namespace {
 

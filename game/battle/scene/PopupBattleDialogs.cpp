@@ -4,9 +4,9 @@
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/InfoCharacterPopup.h"
 #include "game/battle/scene/PausePopup.h"
-#include "game/screens/ControlWiring.h"
-#include "game/screens/Popup.h"
-#include "game/screens/PopupController.h"
+#include "game/popup/ControlWiring.h"
+#include "game/popup/Popup.h"
+#include "game/popup/PopupController.h"
 
 #include <memory>
 

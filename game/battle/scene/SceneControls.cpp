@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/Localization.h"
-#include "game/core/SoundHelper.h"
+#include "game/media/SoundHelper.h"
 
 void localizeTitle(engine::Node* button) {
     auto* withTitle = dynamic_cast<engine::Button*>(button);

@@ -1,6 +1,6 @@
-#include "game/LaunchOptions.h"
+#include "game/app/LaunchOptions.h"
 
-#include "game/DataDirectory.h"
+#include "game/app/DataDirectory.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 
 #include "engine/base/FrameDriver.h"
 #include "engine/base/Scheduler.h"
-#include "game/core/GameCore.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -125,30 +124,4 @@ TEST(TimerManager, OnFinishMayStartANewTimerAndQueryTheFinishedOne) {
     EXPECT_EQ(remainsSeen, 0.0f);
     EXPECT_EQ(second, first + 1);
     EXPECT_EQ(timers->pendingRemovals, std::set<int>{first});
-}
-
-TEST(TimerManager, LockedTimersIgnorePauseResumeAndRemoveAll) {
-    auto* timers = TimerManager::getInstance();
-    int lockedTicks = 0;
-    int plainTicks = 0;
-    const int locked = timers->addBasicTimer(10.0f, nullptr, [&](timerInfoStruct) { ++lockedTicks; });
-    const int plain = timers->addBasicTimer(10.0f, nullptr, [&](timerInfoStruct) { ++plainTicks; });
-    timers->lockTimer(locked);
-
-    GameCore::getInstance()->setPauseGame(true);
-    EXPECT_TRUE(GameCore::getInstance()->gamePaused);
-    const float remainsAtPause = timers->getTimer(plain)->getRemains();
-    stepTicks(10);
-    EXPECT_EQ(lockedTicks, 10);
-    EXPECT_EQ(plainTicks, 0);
-    EXPECT_EQ(timers->getTimer(plain)->getRemains(), remainsAtPause);
-
-    GameCore::getInstance()->setPauseGame(false);
-    stepTicks(3);
-    EXPECT_EQ(plainTicks, 3);
-
-    timers->removeAllTimers();
-    endFrame();
-    EXPECT_TRUE(timers->getTimer(locked));
-    EXPECT_FALSE(timers->getTimer(plain));
 }

@@ -8,7 +8,7 @@
 #include "engine/base/WallClock.h"
 #include "game/core/Localization.h"
 #include "game/core/TimerManager.h"
-#include "game/services/LocalNotification.h"
+#include "game/services/notification/LocalNotification.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "game/core/SpineData.h"
+#include "game/media/SpineData.h"
 
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
 #include "engine/scene/DrawList.h"
-#include "game/data/CharacterFactory.h"
-#include "game/data/EnemiesFactory.h"
+#include "game/battle/model/CharacterFactory.h"
+#include "game/battle/model/EnemiesFactory.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -4,11 +4,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TextLabel.h"
 #include "game/battle/model/LevelManager.h"
+#include "game/data/Stash.h"
+#include "game/popup/Popup.h"
+#include "game/popup/findNodeByName.h"
 #include "game/screens/BuyGoldPopup.h"
 #include "game/screens/BuyMoneyPopup.h"
-#include "game/screens/Popup.h"
 #include "game/screens/ResourcesUI.h"
-#include "game/screens/findNodeByName.h"
 #include "game/services/IapHelper.h"
 
 #include <vector>

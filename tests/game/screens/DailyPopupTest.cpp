@@ -3,8 +3,9 @@
 #include "ScreenTest.h"
 #include "engine/base/WallClock.h"
 #include "engine/ui/TextLabel.h"
-#include "game/screens/Popup.h"
-#include "game/screens/findNodeByName.h"
+#include "game/data/Stash.h"
+#include "game/popup/Popup.h"
+#include "game/popup/findNodeByName.h"
 
 #include <cstdlib>
 #include <ctime>

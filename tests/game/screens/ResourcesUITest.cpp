@@ -6,7 +6,8 @@
 #include "engine/scene/TextMetrics.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/core/Localization.h"
-#include "game/screens/findNodeByName.h"
+#include "game/data/Stash.h"
+#include "game/popup/findNodeByName.h"
 #include "game/services/AdHelper.h"
 
 #include <vector>

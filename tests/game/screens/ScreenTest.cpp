@@ -7,7 +7,7 @@
 #include "engine/platform/SandboxStore.h"
 #include "engine/ui/LayoutReader.h"
 #include "game/core/Localization.h"
-#include "game/screens/findNodeByName.h"
+#include "game/popup/findNodeByName.h"
 #include "game/services/AdHelper.h"
 #include "game/services/IapHelper.h"
 

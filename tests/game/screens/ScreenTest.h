@@ -4,7 +4,7 @@
 #include "engine/platform/SandboxAnswer.h"
 #include "engine/scene/Node.h"
 #include "engine/testing/SceneHarness.h"
-#include "game/core/GameCore.h"
+#include "game/app/GameCore.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -7,13 +7,13 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/TemporarySettingsStore.h"
 #include "engine/base/WallClock.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
 #include "game/battle/model/Enemy.h"
 #include "game/battle/model/LevelManager.h"
-#include "game/core/GameCore.h"
 #include "game/core/Localization.h"
 #include "game/core/TimerManager.h"
-#include "game/services/LocalNotification.h"
+#include "game/services/notification/LocalNotification.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Random.h"
-#include "game/data/EnemiesFactory.h"
+#include "game/battle/model/EnemiesFactory.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/TemporarySettingsStore.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
-#include "game/core/GameCore.h"
 
 #include <gtest/gtest.h>
 #include <string>

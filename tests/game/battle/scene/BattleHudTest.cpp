@@ -1,6 +1,7 @@
 #include "BattleSceneTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
+#include "game/data/Stash.h"
 
 namespace {
 

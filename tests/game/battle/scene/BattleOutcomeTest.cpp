@@ -2,6 +2,7 @@
 #include "engine/base/SettingsStore.h"
 #include "game/battle/scene/BattleNavigation.h"
 #include "game/core/GameConstants.h"
+#include "game/data/Stash.h"
 
 namespace {
 

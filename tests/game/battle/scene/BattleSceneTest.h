@@ -5,6 +5,7 @@
 #include "engine/base/JniBridge.h"
 #include "engine/base/Random.h"
 #include "engine/testing/SceneHarness.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
 #include "game/battle/model/Enemy.h"
 #include "game/battle/model/Level.h"
@@ -12,9 +13,8 @@
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/PopupBattleDialogs.h"
-#include "game/core/GameCore.h"
 #include "game/core/Localization.h"
-#include "game/services/LocalNotification.h"
+#include "game/services/notification/LocalNotification.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,10 @@
 #include "game/battle/scene/GameOverPopup.h"
 
 #include "BattlePopupTest.h"
+#include "game/battle/model/LevelManager.h"
 #include "game/core/Localization.h"
 #include "game/data/LevelProgress.h"
+#include "game/data/Stash.h"
 #include "game/services/AdHelper.h"
 
 #include <memory>

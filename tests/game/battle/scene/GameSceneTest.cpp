@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/TextLabel.h"
+#include "game/data/Stash.h"
 
 #include <cmath>
 

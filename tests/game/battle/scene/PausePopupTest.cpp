@@ -3,7 +3,8 @@
 #include "BattlePopupTest.h"
 #include "engine/ui/Button.h"
 #include "game/core/Localization.h"
-#include "game/core/SoundHelper.h"
+#include "game/data/Stash.h"
+#include "game/media/SoundHelper.h"
 
 #include <vector>
 

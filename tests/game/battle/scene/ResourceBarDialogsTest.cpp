@@ -1,6 +1,7 @@
-#include "game/ResourceBarDialogs.h"
+#include "game/app/ResourceBarDialogs.h"
 
 #include "BattleSceneTest.h"
+#include "game/data/Stash.h"
 
 namespace {
 

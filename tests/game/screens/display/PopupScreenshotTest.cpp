@@ -9,10 +9,11 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Sprite.h"
+#include "game/data/Stash.h"
+#include "game/popup/Popup.h"
 #include "game/screens/BuyGoldPopup.h"
 #include "game/screens/BuyMoneyPopup.h"
 #include "game/screens/DailyPopup.h"
-#include "game/screens/Popup.h"
 #include "game/screens/ResourcesUI.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "game/services/LocalNotification.h"
+#include "game/services/notification/LocalNotification.h"
 
 #include "engine/base/DesktopNotificationHost.h"
 #include "engine/base/JniBridge.h"

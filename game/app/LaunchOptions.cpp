@@ -1,4 +1,4 @@
-#include "game/LaunchOptions.h"
+#include "game/app/LaunchOptions.h"
 
 #include <stdexcept>
 

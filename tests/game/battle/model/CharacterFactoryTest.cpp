@@ -1,13 +1,13 @@
-#include "game/data/CharacterFactory.h"
+#include "game/battle/model/CharacterFactory.h"
 
 #include "engine/base/AssetFiles.h"
 #include "engine/base/TemporarySettingsStore.h"
+#include "game/app/GameCore.h"
 #include "game/battle/model/CharacterArsus.h"
 #include "game/battle/model/CharacterHan.h"
 #include "game/battle/model/CharacterKsenya.h"
 #include "game/battle/model/CharacterLer.h"
 #include "game/core/CatalogError.h"
-#include "game/core/GameCore.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "engine/base/JniBridge.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/base/WallClock.h"
-#include "game/DataDirectory.h"
-#include "game/DesktopLaunch.h"
-#include "game/LaunchOptions.h"
-#include "game/services/LocalNotification.h"
+#include "game/app/DataDirectory.h"
+#include "game/app/DesktopLaunch.h"
+#include "game/app/LaunchOptions.h"
+#include "game/services/notification/LocalNotification.h"
 
 #include <ctime>
 #include <iostream>

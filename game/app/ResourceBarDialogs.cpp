@@ -1,4 +1,4 @@
-#include "game/ResourceBarDialogs.h"
+#include "game/app/ResourceBarDialogs.h"
 
 #include "game/battle/scene/GameScene.h"
 #include "game/screens/ResourcesUI.h"

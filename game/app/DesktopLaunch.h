@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LaunchOptions.h"
+#include "game/app/LaunchOptions.h"
 
 // Starts the game on the desktop shell: the window (or the headless frame) the options ask for, the
 // game's start-up steps, and the frame loop until the window closes or the frames run out.

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "game/battle/model/LevelManager.h"
-#include "game/data/CharacterFactory.h"
-#include "game/data/EnemiesFactory.h"
-#include "game/data/HintFactory.h"
-#include "game/data/PlayerStats.h"
-#include "game/data/Stash.h"
-#include "game/data/Store.h"
 
 #include <memory>
+
+// Users include the headers of the members they reach.
+class Stash;
+class Store;
+class EnemiesFactory;
+class CharacterFactory;
+class PlayerStats;
+class LevelManager;
+class HintFactory;
 
 // The process-wide owner of the long-lived game objects, and of a few layout values and flags.
 // Created by the first `getInstance()` (in practice the splash scene's first frame); never destroyed.

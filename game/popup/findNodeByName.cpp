@@ -1,4 +1,4 @@
-#include "game/screens/findNodeByName.h"
+#include "game/popup/findNodeByName.h"
 
 engine::Node* findNodeByName(engine::Node* root, const std::string& name) {
     return root ? root->findDescendantByName(name) : nullptr;

@@ -1,10 +1,10 @@
-#include "game/screens/Popup.h"
+#include "game/popup/Popup.h"
 
-#include "ScreenTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextLabel.h"
-#include "game/screens/findNodeByName.h"
+#include "game/popup/findNodeByName.h"
+#include "tests/game/screens/ScreenTest.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/screens/Popup.h"
+#include "game/popup/Popup.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Actions.h"
@@ -8,9 +8,9 @@
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/GameCore.h"
-#include "game/screens/ControlWiring.h"
-#include "game/screens/findNodeByName.h"
+#include "game/app/GameCore.h"
+#include "game/popup/ControlWiring.h"
+#include "game/popup/findNodeByName.h"
 
 namespace {
 

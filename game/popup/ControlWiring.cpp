@@ -1,11 +1,11 @@
-#include "game/screens/ControlWiring.h"
+#include "game/popup/ControlWiring.h"
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Localization.h"
-#include "game/core/SoundHelper.h"
-#include "game/screens/findNodeByName.h"
+#include "game/media/SoundHelper.h"
+#include "game/popup/findNodeByName.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/data/EnemiesFactory.h"
+#include "game/battle/model/EnemiesFactory.h"
 
 #include "engine/base/AssetFiles.h"
 #include "game/battle/model/EnemyBossKiborg.h"

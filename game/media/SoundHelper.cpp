@@ -1,4 +1,4 @@
-#include "game/core/SoundHelper.h"
+#include "game/media/SoundHelper.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/SettingsStore.h"

@@ -1,4 +1,4 @@
-#include "game/data/CharacterFactory.h"
+#include "game/battle/model/CharacterFactory.h"
 
 #include "game/battle/model/CharacterArsus.h"
 #include "game/battle/model/CharacterHan.h"

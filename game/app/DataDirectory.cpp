@@ -1,4 +1,4 @@
-#include "game/DataDirectory.h"
+#include "game/app/DataDirectory.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LaunchOptions.h"
+#include "game/app/LaunchOptions.h"
 #include "game/battle/scene/BattleNavigation.h"
 
 #include <memory>

@@ -1,15 +1,15 @@
-#include "game/LevelLaunch.h"
+#include "game/app/LevelLaunch.h"
 
 #include "engine/base/Scheduler.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Stage.h"
-#include "game/ResourceBarDialogs.h"
+#include "game/app/GameCore.h"
+#include "game/app/ResourceBarDialogs.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/Autoplayer.h"
 #include "game/battle/scene/BattleNavigation.h"
 #include "game/battle/scene/GameScene.h"
-#include "game/core/GameCore.h"
 #include "game/data/MapLevels.h"
 
 #include <iostream>

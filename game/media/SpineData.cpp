@@ -1,4 +1,4 @@
-#include "game/core/SpineData.h"
+#include "game/media/SpineData.h"
 
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"

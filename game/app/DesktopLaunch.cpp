@@ -1,13 +1,13 @@
-#include "game/DesktopLaunch.h"
+#include "game/app/DesktopLaunch.h"
 
 #include "engine/base/AssetFiles.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/LayoutReader.h"
-#include "game/LevelLaunch.h"
+#include "game/app/LevelLaunch.h"
 #include "game/core/Localization.h"
-#include "game/core/SpineData.h"
+#include "game/media/SpineData.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,13 @@
-#include "game/core/GameCore.h"
+#include "game/app/GameCore.h"
 
+#include "game/battle/model/CharacterFactory.h"
+#include "game/battle/model/EnemiesFactory.h"
+#include "game/battle/model/LevelManager.h"
 #include "game/core/TimerManager.h"
+#include "game/data/HintFactory.h"
+#include "game/data/PlayerStats.h"
+#include "game/data/Stash.h"
+#include "game/data/Store.h"
 
 GameCore* GameCore::_instance = nullptr;
 

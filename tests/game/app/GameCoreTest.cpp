@@ -1,0 +1,71 @@
+#include "game/app/GameCore.h"
+
+#include "engine/base/Scheduler.h"
+#include "game/core/TimerManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One 0.01 s step of engine time, then the frame's deferred removals.
+void stepTicks(int count) {
+    for (int i = 0; i < count; ++i) {
+        engine::Scheduler::main().update(0.01f);
+    }
+}
+
+void endFrame() {
+    TimerManager::getInstance()->update(0);
+}
+
+} // namespace
+
+TEST(GameCore, OneInstanceWithLayoutValuesAtZeroUntilTheMenuSetsThem) {
+    GameCore* core = GameCore::getInstance();
+    EXPECT_EQ(core, GameCore::getInstance());
+    EXPECT_EQ(core->layoutScale, 0.0f);
+    EXPECT_EQ(core->verticalInset, 0.0f);
+    EXPECT_EQ(core->screenCentre, engine::Vec2(0, 0));
+    EXPECT_TRUE(core->gamePaused);
+}
+
+TEST(GameCore, FirstRunAnswersTrueExactlyOnce) {
+    GameCore* core = GameCore::getInstance();
+    EXPECT_TRUE(core->isFirstRun());
+    EXPECT_FALSE(core->isFirstRun());
+    EXPECT_FALSE(core->isFirstRun());
+}
+
+TEST(GameCore, UpdateAppliesTheTimerRegistrysRemovals) {
+    auto* timers = TimerManager::getInstance();
+    const int id = timers->addBasicTimer(5.0f, nullptr, nullptr);
+    timers->removeTimer(id);
+    GameCore::getInstance()->update(1.0f / 60);
+    EXPECT_FALSE(timers->getTimer(id));
+}
+
+TEST(GameCore, PauseLeavesLockedTimersRunningAndRemoveAllKeepsThem) {
+    auto* timers = TimerManager::getInstance();
+    int lockedTicks = 0;
+    int plainTicks = 0;
+    const int locked = timers->addBasicTimer(10.0f, nullptr, [&](timerInfoStruct) { ++lockedTicks; });
+    const int plain = timers->addBasicTimer(10.0f, nullptr, [&](timerInfoStruct) { ++plainTicks; });
+    timers->lockTimer(locked);
+
+    GameCore::getInstance()->setPauseGame(true);
+    EXPECT_TRUE(GameCore::getInstance()->gamePaused);
+    const float remainsAtPause = timers->getTimer(plain)->getRemains();
+    stepTicks(10);
+    EXPECT_EQ(lockedTicks, 10);
+    EXPECT_EQ(plainTicks, 0);
+    EXPECT_EQ(timers->getTimer(plain)->getRemains(), remainsAtPause);
+
+    GameCore::getInstance()->setPauseGame(false);
+    stepTicks(3);
+    EXPECT_EQ(plainTicks, 3);
+
+    timers->removeAllTimers();
+    endFrame();
+    EXPECT_TRUE(timers->getTimer(locked));
+    EXPECT_FALSE(timers->getTimer(plain));
+}
