@@ -8,9 +8,9 @@
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/Autoplayer.h"
-#include "game/battle/scene/BattleNavigation.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/data/MapLevels.h"
+#include "game/popup/Navigation.h"
 
 #include <iostream>
 #include <stdexcept>
@@ -51,8 +51,8 @@ void LevelLaunch::start(engine::Application& application) {
     auto scene = std::make_unique<GameScene>(std::make_unique<ResourceBarDialogs>());
     scene_ = scene.get();
     engine::Stage::shared().runWithScene(std::move(scene));
-    BattleNavigation::shared().setHandler(
-        [this, &application](BattleNavigation::Target target) { leaveBattle(application, target); });
+    Navigation::shared().setHandler(
+        [this, &application](Navigation::Screen screen) { leaveBattle(application, screen); });
     if (options_.autoplay) {
         autoplayer_ = std::make_unique<Autoplayer>(*scene_);
         engine::Scheduler::main().scheduleUpdate(
@@ -60,10 +60,10 @@ void LevelLaunch::start(engine::Application& application) {
     }
 }
 
-void LevelLaunch::leaveBattle(engine::Application& application, BattleNavigation::Target target) {
+void LevelLaunch::leaveBattle(engine::Application& application, Navigation::Screen screen) {
     // Without the map and the shop, only the next level has somewhere to go.
     const levelInfoStuct next = MapLevels().getNextLevel(GameCore::getInstance()->levelManager->info.number);
-    if (target != BattleNavigation::Target::NextLevel || next.name.empty()) {
+    if (screen != Navigation::Screen::NextLevel || next.name.empty()) {
         application.quit();
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/LaunchOptions.h"
-#include "game/battle/scene/BattleNavigation.h"
+#include "game/popup/Navigation.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ public:
 
 private:
     // The game-over popup's ways out: the next level opens its battle; the map and the shop end the run.
-    void leaveBattle(engine::Application& application, BattleNavigation::Target target);
+    void leaveBattle(engine::Application& application, Navigation::Screen screen);
     void stepAutoplayer(engine::Application& application, float dt);
 
     LaunchOptions options_;

@@ -4,13 +4,13 @@
 #include "game/app/GameCore.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
-#include "game/battle/scene/BattleNavigation.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/core/GameConstants.h"
 #include "game/core/Localization.h"
 #include "game/core/TimerManager.h"
 #include "game/data/Stash.h"
 #include "game/media/SoundHelper.h"
+#include "game/popup/Navigation.h"
 
 #include <memory>
 #include <string>
@@ -143,11 +143,11 @@ void BattleOutcome::leave(bool nextLevel) {
         return;
     }
     scene_.isLeaving = true;
-    using Target = BattleNavigation::Target;
-    const Target target = nextLevel                      ? Target::NextLevel
-                          : scene_.openShopAfterGameOver ? Target::Shop
-                                                         : Target::Map;
-    BattleNavigation::shared().go(target);
+    using Screen = Navigation::Screen;
+    const Screen screen = nextLevel                      ? Screen::NextLevel
+                          : scene_.openShopAfterGameOver ? Screen::ShopTutorial
+                                                         : Screen::Map;
+    Navigation::shared().go(screen);
 }
 
 void BattleOutcome::showShopAfterGameOver() {

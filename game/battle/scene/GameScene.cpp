@@ -12,10 +12,10 @@
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleEvents.h"
 #include "game/battle/scene/BattleGeometry.h"
-#include "game/battle/scene/BattleNavigation.h"
 #include "game/battle/scene/SceneControls.h"
 #include "game/media/SoundHelper.h"
 #include "game/media/SpineData.h"
+#include "game/popup/Navigation.h"
 
 namespace actions = engine::actions;
 
@@ -375,6 +375,6 @@ void GameScene::exitInMenu() {
     closeLevel();
     if (!isLeaving) {
         isLeaving = true;
-        BattleNavigation::shared().go(BattleNavigation::Target::Map);
+        Navigation::shared().go(Navigation::Screen::Map);
     }
 }

@@ -1,8 +1,8 @@
 #include "BattleSceneTest.h"
 #include "engine/base/SettingsStore.h"
-#include "game/battle/scene/BattleNavigation.h"
 #include "game/core/GameConstants.h"
 #include "game/data/Stash.h"
+#include "game/popup/Navigation.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
         start(description({1}, {{1}}));
-        BattleNavigation::shared().reset();
+        Navigation::shared().reset();
     }
 
     void loseAllHeroes() { manager->onAllCharactersDestroyed(); }
@@ -67,17 +67,17 @@ TEST_F(BattleOutcomeTest, AWinOpensTheGameOverOnceCountsItAndLeavesThroughTheNav
     EXPECT_EQ(settings.getInt(COUNT_SHOWED_KEY, 0), shown + 1);
     EXPECT_TRUE(GameCore::getInstance()->gamePaused);
     dialogs.gameOver.nextLevel();
-    EXPECT_EQ(BattleNavigation::shared().lastTarget(), BattleNavigation::Target::NextLevel);
-    BattleNavigation::shared().reset();
+    EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::NextLevel);
+    Navigation::shared().reset();
     dialogs.gameOver.leave();
-    EXPECT_EQ(BattleNavigation::shared().lastTarget(), BattleNavigation::Target::None); // already leaving
+    EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::None); // already leaving
 }
 
 TEST_F(BattleOutcomeTest, AWinBeforeTheShopLeavesForTheShop) {
     manager->onLevelCompleteShowShop();
     ASSERT_TRUE(isOpen("gameover-won"));
     dialogs.gameOver.leave();
-    EXPECT_EQ(BattleNavigation::shared().lastTarget(), BattleNavigation::Target::Shop);
+    EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::ShopTutorial);
 }
 
 TEST_F(BattleOutcomeTest, ARestartFromTheGameOverPlaysTheLevelAgainWithTheReviveOnOfferAgain) {

@@ -1,0 +1,13 @@
+#include "game/popup/Navigation.h"
+
+Navigation& Navigation::shared() {
+    static Navigation navigation;
+    return navigation;
+}
+
+void Navigation::go(Screen screen) {
+    lastScreen_ = screen;
+    if (handler_) {
+        handler_(screen);
+    }
+}
