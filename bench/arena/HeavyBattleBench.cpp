@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr int kEnemies = 49; // and the boss
-constexpr int kWarmUpFrames = 120;
-constexpr int kMeasuredFrames = 600;
+constexpr int enemyCount = 49; // and the boss
+constexpr int warmUpFrames = 120;
+constexpr int measuredFrames = 600;
 
 levelInfoStuct heavyLevel() {
     levelInfoStuct level;
@@ -49,7 +49,7 @@ levelInfoStuct heavyLevel() {
 }
 
 void fillTheField(Level& level) {
-    for (int i = 0; i < kEnemies; ++i) {
+    for (int i = 0; i < enemyCount; ++i) {
         level.initEnemies("enemy-" + std::to_string(i % 12 + 1));
     }
     level.initEnemies("boss-1");
@@ -75,7 +75,7 @@ void HeavyBattleFrames(benchmark::State& state) {
     const auto frame = [&] {
         renderer.textures().waitForAsyncLoads();
         renderer.textures().finishAsyncLoads();
-        engine::Stage::shared().runFrame(engine::SceneHarness::kFrameSeconds);
+        engine::Stage::shared().runFrame(engine::SceneHarness::frameSeconds);
         list.clear();
         engine::Stage::shared().collectDrawList(list);
         renderer.clear({0, 0, 0, 255});
@@ -86,7 +86,7 @@ void HeavyBattleFrames(benchmark::State& state) {
     for (const auto& [name, hero] : scene->level().characters) {
         hero->beginTouchEvent({1500, 300});
     }
-    for (int i = 0; i < kWarmUpFrames; ++i) {
+    for (int i = 0; i < warmUpFrames; ++i) {
         frame();
     }
     core->levelManager->useSuperAttack("character-2");
@@ -94,7 +94,7 @@ void HeavyBattleFrames(benchmark::State& state) {
     std::vector<double> milliseconds;
     for (auto _ : state) {
         milliseconds.clear();
-        for (int i = 0; i < kMeasuredFrames; ++i) {
+        for (int i = 0; i < measuredFrames; ++i) {
             const auto begun = std::chrono::steady_clock::now();
             frame();
             milliseconds.push_back(

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kSprites = 5000;
-constexpr float kSpriteSize = 40;
+constexpr int spriteCount = 5000;
+constexpr float spriteSize = 40;
 
 // An asset root holding the one picture every sprite uses.
 std::filesystem::path benchAssets() {
@@ -67,7 +67,7 @@ void BM_SceneGraphSprites(benchmark::State& state) {
     engine::Stage stage;
     stage.setFrameSize(static_cast<float>(s.target.width()), static_cast<float>(s.target.height()));
     auto root = std::make_unique<engine::Scene>();
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < spriteCount; ++i) {
         auto sprite = std::make_unique<engine::Sprite>("sprite.png");
         sprite->setAnchorPoint({0, 0});
         sprite->setPosition(BenchScene::place(i));
@@ -102,10 +102,10 @@ void BM_RawRenderGeometry(benchmark::State& state) {
     for (auto _ : state) {
         vertices.clear();
         indices.clear();
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < spriteCount; ++i) {
             // Design points (y up) to pixels (y down), as the renderer maps them.
             const engine::Vec2 p = BenchScene::place(i) * scale;
-            const float size = kSpriteSize * scale, bottom = 1080 * scale - p.y, top = bottom - size;
+            const float size = spriteSize * scale, bottom = 1080 * scale - p.y, top = bottom - size;
             const SDL_Color white{255, 255, 255, 255};
             const int first = static_cast<int>(vertices.size());
             vertices.push_back({{p.x, bottom}, white, {0, 1}});

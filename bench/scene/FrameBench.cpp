@@ -12,15 +12,15 @@ namespace a = engine::actions;
 
 namespace {
 
-constexpr int kNodes = 5000;
-constexpr int kAnimated = 2000;
+constexpr int nodeCount = 5000;
+constexpr int animated = 2000;
 
 // 5,000 sprites in groups of ten under 500 parents; 2,000 of them run an endless mix of the actions
 // the battle uses (moves, scale pulses, fades, eased and in sequences).
 std::unique_ptr<Scene> buildBattleLikeScene() {
     auto scene = std::make_unique<Scene>();
     Node* group = nullptr;
-    for (int i = 0; i < kNodes; ++i) {
+    for (int i = 0; i < nodeCount; ++i) {
         if (i % 10 == 0) {
             group = scene->addChild(std::make_unique<Node>());
             group->setPosition(static_cast<float>(i % 1900), static_cast<float>(i % 1000));
@@ -29,7 +29,7 @@ std::unique_ptr<Scene> buildBattleLikeScene() {
         sprite->setContentSize({40, 40});
         sprite->setPosition(static_cast<float>(i % 7) * 5, static_cast<float>(i % 11) * 5);
         Node* node = group->addChild(std::move(sprite), i % 3);
-        if (i % 5 < 2 && i / 5 * 2 + i % 5 < kAnimated) {
+        if (i % 5 < 2 && i / 5 * 2 + i % 5 < animated) {
             const Vec2 p = node->position();
             switch (i % 4) {
             case 0:

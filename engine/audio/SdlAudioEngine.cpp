@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr int kFirstChannelCount = 32;
+constexpr int firstChannelCount = 32;
 
 } // namespace
 
@@ -26,7 +26,7 @@ SdlAudioEngine::SdlAudioEngine(const AssetFiles& assets) : assets_(assets) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error("no sound device: " + reason);
     }
-    channelVoices_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannelCount)), 0);
+    channelVoices_.assign(static_cast<std::size_t>(Mix_AllocateChannels(firstChannelCount)), 0);
     // The mixer marks a paused channel with the tick count, so a pause at tick 0 would not hold.
     while (SDL_GetTicks() == 0) {
         SDL_Delay(1);

@@ -10,17 +10,17 @@
 namespace engine {
 namespace {
 
-const std::string kKeyPrefix = "host_notification_";
+const std::string keyPrefix = "host_notification_";
 
 std::string keyOf(int id) {
-    return kKeyPrefix + std::to_string(id);
+    return keyPrefix + std::to_string(id);
 }
 
 // Stored as "<due time>\n<text>".
 std::optional<DesktopNotificationHost::Pending> decode(const std::string& key, const std::string& value) {
     const auto newline = value.find('\n');
     try {
-        const int id = std::stoi(key.substr(kKeyPrefix.size()));
+        const int id = std::stoi(key.substr(keyPrefix.size()));
         const std::int64_t due = std::stoll(value.substr(0, newline));
         if (newline == std::string::npos) {
             return std::nullopt;
@@ -57,7 +57,7 @@ void DesktopNotificationHost::cancel(int id) {
 std::vector<DesktopNotificationHost::Pending> DesktopNotificationHost::pending() {
     std::vector<Pending> result;
     auto& store = SettingsStore::shared();
-    for (const std::string& key : store.keysWithPrefix(kKeyPrefix)) {
+    for (const std::string& key : store.keysWithPrefix(keyPrefix)) {
         if (auto entry = decode(key, store.getString(key, ""))) {
             result.push_back(*entry);
         }

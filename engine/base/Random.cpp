@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr std::uint64_t kMultiplier = 0x5DEECE66DULL;
-constexpr std::uint64_t kIncrement = 0xB;
-constexpr std::uint64_t kMask = (1ULL << 48) - 1;
+constexpr std::uint64_t multiplier = 0x5DEECE66DULL;
+constexpr std::uint64_t increment = 0xB;
+constexpr std::uint64_t mask = (1ULL << 48) - 1;
 
 } // namespace
 
@@ -31,11 +31,11 @@ Rand48& Rand48::shared() {
 }
 
 void Rand48::seed(long value) {
-    state_ = ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)) << 16) | 0x330EULL) & kMask;
+    state_ = ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)) << 16) | 0x330EULL) & mask;
 }
 
 void Rand48::step() {
-    state_ = (state_ * kMultiplier + kIncrement) & kMask;
+    state_ = (state_ * multiplier + increment) & mask;
 }
 
 double Rand48::nextDouble() {

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // Frame lengths are sums of floats; a step is due when the elapsed time is within this of it.
-constexpr double kStepTolerance = 1e-7;
+constexpr double stepTolerance = 1e-7;
 
 } // namespace
 
@@ -126,7 +126,7 @@ void Scheduler::runKeyedEntry(Entry& entry, float dt) {
         return;
     }
     entry.elapsed += dt;
-    while (entry.alive && !isTargetPaused(entry.target) && entry.elapsed + kStepTolerance >= entry.interval) {
+    while (entry.alive && !isTargetPaused(entry.target) && entry.elapsed + stepTolerance >= entry.interval) {
         entry.elapsed -= entry.interval;
         if (entry.once) {
             Callback callback = std::move(entry.callback);

@@ -19,8 +19,8 @@
 namespace engine {
 namespace {
 
-constexpr float kFrameInterval = 1.0f / 60.0f;
-constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr float frameInterval = 1.0f / 60.0f;
+constexpr Color4B blackColour{0, 0, 0, 255};
 
 } // namespace
 
@@ -88,7 +88,7 @@ int Application::run(const std::function<void()>& launch) {
     if (launch) {
         launch();
     }
-    FramePacer pacer(kFrameInterval);
+    FramePacer pacer(frameInterval);
     const bool paced = !(options_.headless && options_.fast);
     while (!quitting_) {
         handleEvents();
@@ -100,7 +100,7 @@ int Application::run(const std::function<void()>& launch) {
             continue;
         }
         const float measured = pacer.measure();
-        runFrame(options_.headless ? kFrameInterval : measured);
+        runFrame(options_.headless ? frameInterval : measured);
         if (isLastFrame()) {
             break;
         }
@@ -118,7 +118,7 @@ void Application::runFrame(float dt) {
     ++frameCount_;
     drawList_.clear();
     stage_.collectDrawList(drawList_);
-    renderer_->clear(kBlack);
+    renderer_->clear(blackColour);
     renderer_->draw(drawList_);
     if (isLastFrame() && !options_.screenshot.empty() &&
         !saveScreenshot(renderer_->target(), options_.screenshot)) {

@@ -17,7 +17,7 @@ float FramePacer::measure() {
     }
     const double dt = t - last_;
     last_ = t;
-    return static_cast<float>(std::min(dt, static_cast<double>(kLongestFrame)));
+    return static_cast<float>(std::min(dt, static_cast<double>(longestFrame)));
 }
 
 void FramePacer::waitForNextFrame() {

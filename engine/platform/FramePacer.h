@@ -11,12 +11,12 @@ class FramePacer {
 public:
     explicit FramePacer(float interval);
 
-    // Seconds since the previous call (the interval on the first call), at most `kLongestFrame`.
+    // Seconds since the previous call (the interval on the first call), at most `longestFrame`.
     float measure();
     // Sleeps until the next frame is due.
     void waitForNextFrame();
 
-    static constexpr float kLongestFrame = 0.25f; // a stall is not replayed as many frames
+    static constexpr float longestFrame = 0.25f; // a stall is not replayed as many frames
 
 private:
     double now() const;

@@ -32,7 +32,7 @@ void SandboxRewardedVideo::show(const std::string& zone) {
     if (answer_ == SandboxAnswer::Approve) {
         MainThreadQueue::shared().post([this, zone] { finish(zone); });
     } else {
-        overlay->playVideo(kVideoSeconds, [this, zone] { finish(zone); });
+        overlay->playVideo(videoSeconds, [this, zone] { finish(zone); });
     }
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 // Approve skips the overlay; refuse shows nothing and reports nothing.
 class SandboxRewardedVideo : public RewardedVideoService {
 public:
-    static constexpr float kVideoSeconds = 3.0f;
+    static constexpr float videoSeconds = 3.0f;
 
     explicit SandboxRewardedVideo(SandboxAnswer answer);
 

@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 // In front of anything a scene shows, popups included.
-constexpr int kOverlayZOrder = 100000;
-const Color3B kCream{255, 246, 226};
+constexpr int overlayZOrder = 100000;
+const Color3B cream{255, 246, 226};
 
 // A full-screen layer that answers its request once: through answer(), or, when the scene takes it
 // away unanswered, with `unanswered` on the next frame.
@@ -54,7 +54,7 @@ protected:
         auto label = std::make_unique<TextLabel>(text, fontSize);
         label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition(position);
-        label->setColor(kCream);
+        label->setColor(cream);
         return parent.addChild(std::move(label));
     }
 
@@ -66,11 +66,11 @@ class VideoLayer : public OverlayLayer {
 public:
     VideoLayer(float seconds, std::function<void()> onEnded)
         : OverlayLayer(onEnded), secondsLeft_(seconds), onEnded_(std::move(onEnded)) {
-        setName(SceneSandboxOverlay::kVideoName);
+        setName(SceneSandboxOverlay::videoName);
         addFill(*this, {0, 0, 0});
         addLabel(*this, "Sandbox video", 72, centre() + Vec2{0, 60});
         countdown_ = addLabel(*this, "", 40, centre() - Vec2{0, 60});
-        countdown_->setName(SceneSandboxOverlay::kCountdownName);
+        countdown_->setName(SceneSandboxOverlay::countdownName);
         showSecondsLeft();
         scheduleUpdate();
     }
@@ -99,7 +99,7 @@ class PurchaseLayer : public OverlayLayer {
 public:
     PurchaseLayer(const std::string& product, std::function<void(bool)> onAnswer)
         : OverlayLayer([onAnswer] { onAnswer(false); }) {
-        setName(SceneSandboxOverlay::kPurchaseName);
+        setName(SceneSandboxOverlay::purchaseName);
         addFill(*this, {0, 0, 0}, 170);
         auto box = std::make_unique<Node>();
         box->setContentSize({900, 460});
@@ -110,11 +110,11 @@ public:
         const Vec2 middle{450, 230};
         addLabel(*panel, "Sandbox store", 48, middle + Vec2{0, 150});
         addLabel(*panel, "Buy " + product + "?", 44, middle + Vec2{0, 60})
-            ->setName(SceneSandboxOverlay::kProductName);
+            ->setName(SceneSandboxOverlay::productNameLabel);
         addLabel(*panel, "No real money is charged.", 28, middle - Vec2{0, 10});
-        addButton(*panel, SceneSandboxOverlay::kConfirmName, "Confirm", {86, 168, 84},
+        addButton(*panel, SceneSandboxOverlay::confirmName, "Confirm", {86, 168, 84},
                   middle + Vec2{-200, -130}, [this, onAnswer] { answer([onAnswer] { onAnswer(true); }); });
-        addButton(*panel, SceneSandboxOverlay::kCancelName, "Cancel", {214, 76, 62}, middle + Vec2{200, -130},
+        addButton(*panel, SceneSandboxOverlay::cancelName, "Cancel", {214, 76, 62}, middle + Vec2{200, -130},
                   [this, onAnswer] { answer([onAnswer] { onAnswer(false); }); });
     }
 
@@ -128,7 +128,7 @@ private:
         button->setPosition(position);
         button->setTitleText(title);
         button->setTitleFontSize(40);
-        button->setTitleColor(kCream);
+        button->setTitleColor(cream);
         addFill(*button, colour);
         button->setClickCallback(std::move(onClick));
         parent.addChild(std::move(button));
@@ -143,7 +143,7 @@ void SceneSandboxOverlay::playVideo(float seconds, std::function<void()> onEnded
         onEnded();
         return;
     }
-    scene->addChild(std::make_unique<VideoLayer>(seconds, std::move(onEnded)), kOverlayZOrder);
+    scene->addChild(std::make_unique<VideoLayer>(seconds, std::move(onEnded)), overlayZOrder);
 }
 
 void SceneSandboxOverlay::confirmPurchase(const std::string& product, std::function<void(bool)> onAnswer) {
@@ -152,7 +152,7 @@ void SceneSandboxOverlay::confirmPurchase(const std::string& product, std::funct
         onAnswer(false);
         return;
     }
-    scene->addChild(std::make_unique<PurchaseLayer>(product, std::move(onAnswer)), kOverlayZOrder);
+    scene->addChild(std::make_unique<PurchaseLayer>(product, std::move(onAnswer)), overlayZOrder);
 }
 
 } // namespace engine

@@ -12,12 +12,12 @@ namespace engine {
 class SceneSandboxOverlay : public SandboxOverlay {
 public:
     // Control names, for tests and scripted runs.
-    static constexpr const char* kVideoName = "sandboxVideo";
-    static constexpr const char* kCountdownName = "labelSandboxCountdown";
-    static constexpr const char* kPurchaseName = "sandboxPurchase";
-    static constexpr const char* kProductName = "labelSandboxProduct";
-    static constexpr const char* kConfirmName = "btnSandboxConfirm";
-    static constexpr const char* kCancelName = "btnSandboxCancel";
+    static constexpr const char* videoName = "sandboxVideo";
+    static constexpr const char* countdownName = "labelSandboxCountdown";
+    static constexpr const char* purchaseName = "sandboxPurchase";
+    static constexpr const char* productNameLabel = "labelSandboxProduct";
+    static constexpr const char* confirmName = "btnSandboxConfirm";
+    static constexpr const char* cancelName = "btnSandboxCancel";
 
     void playVideo(float seconds, std::function<void()> onEnded) override;
     void confirmPurchase(const std::string& product, std::function<void(bool)> onAnswer) override;

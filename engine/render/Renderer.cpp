@@ -42,7 +42,7 @@ void nudgeQuarterTurnedTriangles(std::vector<SDL_Vertex>& vertices, const int* i
 // SDL's software rasteriser maps textures wrongly across very large triangles (a 1280-pixel panel
 // comes out sheared, and may read outside the picture), so textured triangles are cut until no side
 // spans more than this many pixels. The mapping is affine, so the pieces show the same picture.
-constexpr float kLargestSoftwareTriangle = 256;
+constexpr float largestSoftwareTriangle = 256;
 
 SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
@@ -60,7 +60,7 @@ float span(const SDL_Vertex& a, const SDL_Vertex& b) {
 void appendCut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
     const float ab = span(a, b), bc = span(b, c), ca = span(c, a);
-    if (std::max({ab, bc, ca}) <= kLargestSoftwareTriangle) {
+    if (std::max({ab, bc, ca}) <= largestSoftwareTriangle) {
         const int first = static_cast<int>(vertices.size());
         vertices.insert(vertices.end(), {a, b, c});
         indices.insert(indices.end(), {first, first + 1, first + 2});
@@ -80,7 +80,7 @@ void appendCut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
 }
 
 // Beyond this the text is stretched instead: a label zoomed far in is not worth a huge texture.
-constexpr float kLargestTextPixels = 400;
+constexpr float largestTextPixels = 400;
 
 } // namespace
 
@@ -162,7 +162,7 @@ void Renderer::drawText(const DrawText& text) {
     // still the design-size box, which is what the label measured.
     const AffineTransform toPixels = designToPixels_ * text.transform;
     const float pixelsPerPoint = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
-    const float pixelSize = std::clamp(std::round(text.fontSize * pixelsPerPoint), 1.0f, kLargestTextPixels);
+    const float pixelSize = std::clamp(std::round(text.fontSize * pixelsPerPoint), 1.0f, largestTextPixels);
     const TextCache::Line line = texts_.text(text.text, text.font, pixelSize);
     if (!line.texture) {
         return;

@@ -32,7 +32,7 @@ TextCache::Line TextCache::text(const std::string& utf8, const std::string& font
 void TextCache::endFrame() {
     ++frame_;
     for (auto it = texts_.begin(); it != texts_.end();) {
-        it = frame_ - it->second.lastUsedFrame > kFramesKept ? texts_.erase(it) : std::next(it);
+        it = frame_ - it->second.lastUsedFrame > framesKept ? texts_.erase(it) : std::next(it);
     }
 }
 

@@ -32,11 +32,11 @@ public:
         return fonts_.measure(utf8, font, fontSize);
     }
 
-    // Marks the end of a frame: texts unused for `kFramesKept` frames are dropped.
+    // Marks the end of a frame: texts unused for `framesKept` frames are dropped.
     void endFrame();
     std::size_t cachedTextCount() const { return texts_.size(); }
 
-    static constexpr std::int64_t kFramesKept = 300;
+    static constexpr std::int64_t framesKept = 300;
 
 private:
     using TextKey = std::tuple<std::string, std::string, int>;

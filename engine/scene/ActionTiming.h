@@ -4,10 +4,10 @@ namespace engine {
 
 // Frame times are sums of floats: a time within this many seconds of an end counts as reaching it,
 // so sixty frames of 1/60 s make one whole second.
-constexpr double kActionTimeTolerance = 1e-6;
+constexpr double actionTimeTolerance = 1e-6;
 
 inline bool reachedEnd(double time, double end) {
-    return time + kActionTimeTolerance >= end;
+    return time + actionTimeTolerance >= end;
 }
 
 } // namespace engine

@@ -9,12 +9,12 @@ void DesignResolution::setFrameSize(Size pixels) {
         return; // a minimised window reports nothing useful; keep the last size
     }
     frame_ = pixels;
-    scale_ = std::max(pixels.width / kDesignSize.width, pixels.height / kDesignSize.height);
+    scale_ = std::max(pixels.width / designSize.width, pixels.height / designSize.height);
 }
 
 Vec2 DesignResolution::visibleOrigin() const {
     const Size visible = visibleSize();
-    return {(kDesignSize.width - visible.width) / 2, (kDesignSize.height - visible.height) / 2};
+    return {(designSize.width - visible.width) / 2, (designSize.height - visible.height) / 2};
 }
 
 Vec2 DesignResolution::windowToDesign(Vec2 pixel) const {

@@ -9,7 +9,7 @@ namespace engine {
 // origin at the top left with y down; design points at the bottom left with y up.
 class DesignResolution {
 public:
-    static constexpr Size kDesignSize{1920, 1080};
+    static constexpr Size designSize{1920, 1080};
 
     void setFrameSize(Size pixels);
     Size frameSize() const { return frame_; }

@@ -5,14 +5,14 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kBackOvershoot = 1.70158f;
-constexpr float kElasticPeriod = 0.3f;
+constexpr float pi = 3.14159265358979f;
+constexpr float backOvershoot = 1.70158f;
+constexpr float elasticPeriod = 0.3f;
 
 using Curve = float (*)(float);
 
 float sineIn(float t) {
-    return 1 - std::cos(t * kPi / 2);
+    return 1 - std::cos(t * pi / 2);
 }
 float quadIn(float t) {
     return t * t;
@@ -24,7 +24,7 @@ float expoIn(float t) {
     return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
 }
 float backIn(float t) {
-    return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+    return t * t * ((backOvershoot + 1) * t - backOvershoot);
 }
 
 float bounceOut(float t) {
@@ -50,9 +50,9 @@ float elasticIn(float t) {
     if (t <= 0 || t >= 1) {
         return t <= 0 ? 0 : 1;
     }
-    const float s = kElasticPeriod / 4;
+    const float s = elasticPeriod / 4;
     t -= 1;
-    return -std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * kPi / kElasticPeriod);
+    return -std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * pi / elasticPeriod);
 }
 
 // Every family is written once as its "in" curve; "out" and "in-out" follow from it.
@@ -81,9 +81,9 @@ float applyEase(Ease ease, float t) {
         return t;
     }
     // The enum lists each family as In, Out, InOut right after Linear.
-    static constexpr Curve kFamilies[] = {sineIn, quadIn, cubicIn, expoIn, backIn, bounceIn, elasticIn};
+    static constexpr Curve families[] = {sineIn, quadIn, cubicIn, expoIn, backIn, bounceIn, elasticIn};
     const int index = static_cast<int>(ease) - 1;
-    const float eased = apply(kFamilies[index / 3], index % 3, t);
+    const float eased = apply(families[index / 3], index % 3, t);
     // Exact end points, whatever the rounding of the curve.
     return t >= 1 ? 1.0f : (t <= 0 ? 0.0f : eased);
 }

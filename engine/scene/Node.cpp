@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
 
 std::vector<std::unique_ptr<Node>>& removedNodes() {
     static std::vector<std::unique_ptr<Node>> nodes;
@@ -189,7 +189,7 @@ Color3B Node::displayedColor() const {
 
 AffineTransform Node::nodeToParentTransform() const {
     // translate(position) · rotate · scale · translate(−anchor in points); clockwise rotation with y up.
-    const float radians = -rotation_ * kDegreesToRadians;
+    const float radians = -rotation_ * degreesToRadians;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
     const float a = cosine * scaleX_;

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 // Signature (8 bytes), IHDR length (4), "IHDR" (4), then width and height, big-endian.
-constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-constexpr std::size_t kHeaderBytes = 24;
+constexpr char signature[] = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t headerBytes = 24;
 
 std::map<std::string, Size>& cache() {
     static std::map<std::string, Size> sizes;
@@ -31,8 +31,8 @@ std::string readHeader(const std::string& assetPath) {
         return {};
     }
     std::ifstream in(*file, std::ios::binary);
-    std::string bytes(kHeaderBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(kHeaderBytes));
+    std::string bytes(headerBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(headerBytes));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
@@ -40,7 +40,7 @@ std::string readHeader(const std::string& assetPath) {
 } // namespace
 
 Size PictureSize::fromPngHeader(const std::string& bytes) {
-    if (bytes.size() < kHeaderBytes || bytes.compare(0, 8, kSignature, 8) != 0 ||
+    if (bytes.size() < headerBytes || bytes.compare(0, 8, signature, 8) != 0 ||
         bytes.compare(12, 4, "IHDR") != 0) {
         return {};
     }

@@ -5,7 +5,7 @@
 namespace engine {
 
 Scene::Scene() {
-    setContentSize(DesignResolution::kDesignSize);
+    setContentSize(DesignResolution::designSize);
 }
 
 } // namespace engine

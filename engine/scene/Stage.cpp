@@ -141,7 +141,7 @@ void Stage::collectDrawList(DrawList& list) const {
     }
     const float cover = coverOpacity();
     if (cover > 0) {
-        const Size design = DesignResolution::kDesignSize;
+        const Size design = DesignResolution::designSize;
         list.addQuad("", BlendMode::Alpha, AffineTransform{}, {0, 0, design.width, design.height},
                      {0, 0, 1, 1}, {0, 0, 0, static_cast<std::uint8_t>(std::lround(cover * 255))});
     }

@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr float kAdvancePerSize = 0.55f;
-constexpr float kLineHeightPerSize = 1.25f;
+constexpr float advancePerSize = 0.55f;
+constexpr float lineHeightPerSize = 1.25f;
 
 std::shared_ptr<const TextMetrics>& installed() {
     static std::shared_ptr<const TextMetrics> metrics = std::make_shared<EstimatedTextMetrics>();
@@ -38,8 +38,8 @@ Size EstimatedTextMetrics::measure(const std::string& text, const std::string&, 
             longest = std::max(longest, ++current);
         }
     }
-    return {static_cast<float>(longest) * fontSize * kAdvancePerSize,
-            static_cast<float>(lines) * fontSize * kLineHeightPerSize};
+    return {static_cast<float>(longest) * fontSize * advancePerSize,
+            static_cast<float>(lines) * fontSize * lineHeightPerSize};
 }
 
 } // namespace engine

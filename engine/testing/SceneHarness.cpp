@@ -15,7 +15,7 @@ SceneHarness::SceneHarness()
     Stage& stage = Stage::shared();
     stage.end();
     stage.startFrames();
-    stage.setFrameSize(DesignResolution::kDesignSize.width, DesignResolution::kDesignSize.height);
+    stage.setFrameSize(DesignResolution::designSize.width, DesignResolution::designSize.height);
     WallClock::install(clock_);
     LayoutReader::setStrict(true);
 }
@@ -36,13 +36,13 @@ Scene& SceneHarness::scene() const {
 
 void SceneHarness::stepFrames(int count) {
     for (int i = 0; i < count; ++i) {
-        Stage::shared().runFrame(kFrameSeconds);
+        Stage::shared().runFrame(frameSeconds);
     }
 }
 
 void SceneHarness::stepSeconds(float seconds) {
     // The tolerance keeps 0.5 s at 30 frames despite the rounding of the product.
-    stepFrames(static_cast<int>(std::floor(seconds / kFrameSeconds + 1e-3f)));
+    stepFrames(static_cast<int>(std::floor(seconds / frameSeconds + 1e-3f)));
 }
 
 Node* SceneHarness::tryFind(const std::string& name) const {

@@ -18,7 +18,7 @@ namespace engine {
 // at a time; it ends every scene when it goes.
 class SceneHarness {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float frameSeconds = 1.0f / 60.0f;
 
     SceneHarness();
     ~SceneHarness();

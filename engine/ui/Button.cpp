@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // A stand-in pressed or disabled look: the normal picture at this fraction of its colour.
-constexpr float kDarkened = 0.6f;
+constexpr float darkenedShade = 0.6f;
 
 } // namespace
 
@@ -80,9 +80,9 @@ void Button::drawPicture(DrawList& list, const AffineTransform& world, float dis
     }
     Color4B color = drawColor(*this, displayedOpacity);
     if (darken) {
-        color = {static_cast<std::uint8_t>(color.r * kDarkened),
-                 static_cast<std::uint8_t>(color.g * kDarkened),
-                 static_cast<std::uint8_t>(color.b * kDarkened), color.a};
+        color = {static_cast<std::uint8_t>(color.r * darkenedShade),
+                 static_cast<std::uint8_t>(color.g * darkenedShade),
+                 static_cast<std::uint8_t>(color.b * darkenedShade), color.a};
     }
     drawContentBox(list, *this, world, picture, BlendMode::Alpha, color);
 }

@@ -128,13 +128,13 @@ void LayoutBuilder::applyContent(Node& node, LayoutFields& fields) {
     } else if (auto* button = dynamic_cast<Button*>(&node)) {
         button->setPictures(fields.text("picture").value_or(""), fields.text("pressedPicture").value_or(""),
                             fields.text("disabledPicture").value_or(""));
-        button->setTitleFont(fields.text("font").value_or(TextLabel::kDefaultFont));
+        button->setTitleFont(fields.text("font").value_or(TextLabel::defaultFont));
         button->setTitleFontSize(fields.number("fontSize").value_or(24));
         button->setTitleText(fields.text("title").value_or(""));
         button->setTitleColor(fields.colour("titleColour").value_or(Color3B{}));
         button->setBright(fields.flag("bright").value_or(true));
     } else if (auto* label = dynamic_cast<TextLabel*>(&node)) {
-        label->setFont(fields.text("font").value_or(TextLabel::kDefaultFont));
+        label->setFont(fields.text("font").value_or(TextLabel::defaultFont));
         label->setFontSize(fields.number("fontSize").value_or(24));
         label->setText(fields.text("text").value_or(""));
     } else if (auto* video = dynamic_cast<VideoPlayer*>(&node)) {
@@ -190,13 +190,13 @@ void LayoutBuilder::applyScroll(Node& node, LayoutFields& fields) {
     if (scroll == nullptr) {
         return;
     }
-    static const std::map<std::string, ScrollView::Direction> kDirections = {
+    static const std::map<std::string, ScrollView::Direction> directions = {
         {"vertical", ScrollView::Direction::Vertical},
         {"horizontal", ScrollView::Direction::Horizontal},
         {"both", ScrollView::Direction::Both}};
     const std::string direction = fields.text("scrollDirection").value_or("vertical");
-    const auto found = kDirections.find(direction);
-    if (found == kDirections.end()) {
+    const auto found = directions.find(direction);
+    if (found == directions.end()) {
         fields.fail("'scrollDirection' must be \"vertical\", \"horizontal\" or \"both\"");
     }
     scroll->setDirection(found->second);
@@ -205,15 +205,15 @@ void LayoutBuilder::applyScroll(Node& node, LayoutFields& fields) {
 }
 
 Timeline::Property trackProperty(LayoutFields& fields) {
-    static const std::map<std::string, Timeline::Property> kProperties = {
+    static const std::map<std::string, Timeline::Property> properties = {
         {"position", Timeline::Property::Position},
         {"scale", Timeline::Property::Scale},
         {"rotation", Timeline::Property::Rotation},
         {"opacity", Timeline::Property::Opacity},
         {"visible", Timeline::Property::Visible}};
     const std::string name = fields.text("property").value_or("");
-    const auto found = kProperties.find(name);
-    if (found == kProperties.end()) {
+    const auto found = properties.find(name);
+    if (found == properties.end()) {
         fields.fail("'property' must be one of position, scale, rotation, opacity, visible");
     }
     return found->second;

@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 
 // Glide: the speed falls to this fraction in one second; below the stop speed the glide ends.
-constexpr float kGlideDecayPerSecond = 0.05f;
-constexpr float kStopSpeed = 10;
+constexpr float glideDecayPerSecond = 0.05f;
+constexpr float stopSpeed = 10;
 // The release speed follows the last frames' movement, smoothed.
-constexpr float kSpeedSmoothing = 0.5f;
+constexpr float speedSmoothing = 0.5f;
 
 } // namespace
 
@@ -47,7 +47,7 @@ void ScrollBehaviour::press(Vec2 touch) {
 }
 
 bool ScrollBehaviour::move(Vec2 touch) {
-    if (state_ == State::Pressed && alongAxes(touch - pressedAt_).length() >= kDragThreshold) {
+    if (state_ == State::Pressed && alongAxes(touch - pressedAt_).length() >= dragThreshold) {
         state_ = State::Dragging;
         lastTouch_ = pressedAt_;
         move(touch);
@@ -63,7 +63,7 @@ bool ScrollBehaviour::move(Vec2 touch) {
 }
 
 void ScrollBehaviour::release() {
-    state_ = state_ == State::Dragging && velocity_.length() >= kStopSpeed ? State::Gliding : State::Idle;
+    state_ = state_ == State::Dragging && velocity_.length() >= stopSpeed ? State::Gliding : State::Idle;
 }
 
 void ScrollBehaviour::cancel() {
@@ -96,14 +96,14 @@ void ScrollBehaviour::advance(float dt) {
     }
     switch (state_) {
     case State::Dragging:
-        velocity_ = velocity_ * kSpeedSmoothing + movedThisFrame_ * ((1 - kSpeedSmoothing) / dt);
+        velocity_ = velocity_ * speedSmoothing + movedThisFrame_ * ((1 - speedSmoothing) / dt);
         movedThisFrame_ = {};
         break;
     case State::Gliding: {
         const Vec2 before = position_;
         position_ = clamp(position_ + velocity_ * dt);
-        velocity_ = (position_ - before) * (1 / dt) * std::pow(kGlideDecayPerSecond, dt);
-        if (velocity_.length() < kStopSpeed) {
+        velocity_ = (position_ - before) * (1 / dt) * std::pow(glideDecayPerSecond, dt);
+        if (velocity_.length() < stopSpeed) {
             stop();
         }
         break;

@@ -19,7 +19,7 @@ public:
     enum class State { Idle, Pressed, Dragging, Gliding, Scrolling };
 
     // Points the finger travels before a press becomes a drag.
-    static constexpr float kDragThreshold = 8;
+    static constexpr float dragThreshold = 8;
 
     void setAxes(bool horizontal, bool vertical);
     void setBounds(Vec2 minimum, Vec2 maximum);

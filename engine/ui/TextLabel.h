@@ -10,9 +10,9 @@ namespace engine {
 // the node's displayed colour and opacity.
 class TextLabel : public Widget {
 public:
-    static constexpr const char* kDefaultFont = "fonts/DejaVuSans.ttf";
+    static constexpr const char* defaultFont = "fonts/DejaVuSans.ttf";
 
-    explicit TextLabel(std::string text = "", float fontSize = 24, std::string font = kDefaultFont);
+    explicit TextLabel(std::string text = "", float fontSize = 24, std::string font = defaultFont);
 
     void setText(std::string text);
     const std::string& text() const { return text_; }

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kStandInKey = "videoStandIn";
+constexpr const char* standInKey = "videoStandIn";
 
 float& standInLength() {
     static float seconds = 0;
@@ -27,7 +27,7 @@ void VideoPlayer::play() {
         return;
     }
     playing_ = true;
-    scheduleOnce(kStandInKey, standInLength(), [this](float) {
+    scheduleOnce(standInKey, standInLength(), [this](float) {
         playing_ = false;
         report(Event::Completed);
     });
@@ -39,7 +39,7 @@ void VideoPlayer::stop() {
         return;
     }
     playing_ = false;
-    unschedule(kStandInKey);
+    unschedule(standInKey);
     report(Event::Stopped);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kFile = "localization.json";
+const std::string catalogFile = "localization.json";
 
 } // namespace
 
@@ -26,7 +26,7 @@ void Localization::setLoadFileFunction(LoadFileFunction function) {
 }
 
 Localization::Localization() {
-    load(loadFileFunction ? loadFileFunction(kFile) : std::string());
+    load(loadFileFunction ? loadFileFunction(catalogFile) : std::string());
     const std::string fallback = engine::deviceLanguage() == "ru" ? "ru" : "en";
     currentLocale = engine::SettingsStore::shared().getString(localeKey, fallback);
     // A language saved before an update of the texts may be gone: the default serves then.
@@ -36,7 +36,7 @@ Localization::Localization() {
 }
 
 void Localization::load(const std::string& content) {
-    const JsonCatalog catalog(kFile, content);
+    const JsonCatalog catalog(catalogFile, content);
     catalog.expect(catalog.root(), Json::objectValue, "(root)");
     for (const std::string& language : catalog.root().getMemberNames()) {
         const Json::Value& entries = catalog.member(catalog.root(), language, Json::objectValue, "");
@@ -44,7 +44,7 @@ void Localization::load(const std::string& content) {
         for (const std::string& key : entries.getMemberNames()) {
             const Json::Value& text = entries[key];
             if (text.isObject() || text.isArray()) {
-                throw CatalogError(kFile, "member \"" + language + "." + key + "\" should be a text");
+                throw CatalogError(catalogFile, "member \"" + language + "." + key + "\" should be a text");
             }
             table[key] = text.asString();
         }

@@ -6,7 +6,7 @@
 // level manager records the wins; the map and the shop read them.
 class LevelProgress {
 public:
-    static inline const std::string KEY = "level_progress";
+    static inline const std::string keyPrefix = "level_progress";
 
     static bool isComplete(const std::string& levelName);
     static void saveComplete(const std::string& levelName);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int BACKGROUND_COUNT = 3;
+constexpr int backgroundCount = 3;
 
 } // namespace
 
@@ -18,7 +18,7 @@ void MapLevels::loadMapData() {
     const CatalogAsset catalog("level_map.json");
     const CatalogValue root = catalog.root();
     for (const std::string& groupName : root.memberNames()) {
-        const int background = static_cast<int>(groups.size()) % BACKGROUND_COUNT + 1;
+        const int background = static_cast<int>(groups.size()) % backgroundCount + 1;
         std::map<std::string, levelInfoStuct>& group = groups.emplace_back();
         for (const CatalogValue& record : root.member(groupName).records()) {
             levelInfoStuct level = parseItemLevel(record);

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int HERO_COUNT = 4;
-constexpr int SECONDS_PER_ENERGY = static_cast<int>(TIME_COLLECT_ENERGY);
+constexpr int heroCount = 4;
+constexpr int secondsPerEnergy = static_cast<int>(TIME_COLLECT_ENERGY);
 // Wall-clock gaps up to this many seconds are frame jitter, not time spent away.
-constexpr std::int64_t TOLERATED_GAP = 3;
-constexpr int REMINDER_MARGIN = 5; // seconds after the meter is full
+constexpr std::int64_t toleratedGap = 3;
+constexpr int reminderMargin = 5; // seconds after the meter is full
 
 engine::SettingsStore& settings() {
     return engine::SettingsStore::shared();
@@ -68,7 +68,7 @@ Stash::Stash() {
     readSavedState();
     checkDifferenceTimeLastPlay();
     updateEnergy();
-    for (int i = 1; i <= HERO_COUNT; ++i) {
+    for (int i = 1; i <= heroCount; ++i) {
         const std::string heroId = "character-" + std::to_string(i);
         superAttackItems[heroId] = settings().getInt(superAttackItemsKey + heroId, 0);
     }
@@ -224,7 +224,7 @@ void Stash::onEnergyCountdownEnd() {
 void Stash::checkDifferenceTime() {
     const std::int64_t now = wallNow();
     const std::int64_t gap = std::abs(lastTickTime - now);
-    if (gap <= TOLERATED_GAP) {
+    if (gap <= toleratedGap) {
         lastTickTime = now;
         return;
     }
@@ -237,8 +237,7 @@ void Stash::checkDifferenceTime() {
 void Stash::checkDifferenceTimeLastPlay() {
     const std::int64_t now = wallNow();
     const std::int64_t begin = settings().getInt(beginTimeEnergyKey, toSavedSeconds(now));
-    const int length =
-        std::clamp(settings().getInt(timerEnergyKey, SECONDS_PER_ENERGY), 1, SECONDS_PER_ENERGY);
+    const int length = std::clamp(settings().getInt(timerEnergyKey, secondsPerEnergy), 1, secondsPerEnergy);
     creditGap(std::abs(begin - now), length);
     if (energy == BEGIN_ENERGY) {
         energyCountdown = TIME_COLLECT_ENERGY;
@@ -251,12 +250,12 @@ void Stash::creditGap(std::int64_t gap, int length) {
     if (gap >= length) {
         addEnergy(1);
         gap -= length;
-        base = SECONDS_PER_ENERGY;
+        base = secondsPerEnergy;
     }
-    const std::int64_t whole = gap / SECONDS_PER_ENERGY;
+    const std::int64_t whole = gap / secondsPerEnergy;
     // More than a full meter is cut to full anyway; the cap keeps a clock years off inside int.
     addEnergy(static_cast<int>(std::min<std::int64_t>(whole, BEGIN_ENERGY)));
-    energyCountdown = static_cast<float>(base - (gap - whole * SECONDS_PER_ENERGY));
+    energyCountdown = static_cast<float>(base - (gap - whole * secondsPerEnergy));
 }
 
 void Stash::addPushMessage() {
@@ -266,7 +265,7 @@ void Stash::addPushMessage() {
     // A running countdown that has stepped knows its time left; otherwise the next one starts now.
     const auto timer = TimerManager::getInstance()->getTimer(energyTimerId);
     const float secondsLeft = timer && timer->remains >= 0 ? timer->remains : energyCountdown;
-    const float delay = (BEGIN_ENERGY - energy - 1) * TIME_COLLECT_ENERGY + secondsLeft + REMINDER_MARGIN;
+    const float delay = (BEGIN_ENERGY - energy - 1) * TIME_COLLECT_ENERGY + secondsLeft + reminderMargin;
     LocalNotification::show(Localization::getInstance()->trans("message-push-notification", "", ""),
                             static_cast<int>(delay), notificationId);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string MINE = "mine";
+const std::string mineItem = "mine";
 
 engine::SettingsStore& settings() {
     return engine::SettingsStore::shared();
@@ -96,7 +96,7 @@ void Store::applyLevelUnlock(shopItemStruct& item, const std::string& category) 
     }
     item.opened = true;
     // A helper unlocked by a victory comes with its first step.
-    if (category == SHOP_CATEGORY_HELPERS && !item.params.empty() && item.params.front().progress == 0) {
+    if (category == shopCategoryHelpers && !item.params.empty() && item.params.front().progress == 0) {
         addHelperStep(item);
     }
 }
@@ -154,7 +154,7 @@ bool Store::buyItem(int row, int paramIndex) {
         return false;
     }
     settings().setBool(firstByingKey, true);
-    if (currentCategory == SHOP_CATEGORY_SUPERATTACK) {
+    if (currentCategory == shopCategorySuperattack) {
         // An item for the hero; the step does not move, so every purchase costs the first price.
         stash_.addSuperattackItem(item->name);
         return true;
@@ -173,7 +173,7 @@ bool Store::unblockItem(int row) {
     }
     settings().setBool(firstByingKey, true);
     item->opened = true;
-    if (currentCategory == SHOP_CATEGORY_HELPERS && !item->params.empty()) {
+    if (currentCategory == shopCategoryHelpers && !item->params.empty()) {
         addHelperStep(*item);
     }
     settings().setBool(openedKey + item->name, true);
@@ -181,12 +181,12 @@ bool Store::unblockItem(int row) {
 }
 
 int Store::getCountMines() const {
-    const auto helpers = categories.find(SHOP_CATEGORY_HELPERS);
+    const auto helpers = categories.find(shopCategoryHelpers);
     if (helpers == categories.end()) {
         return 0;
     }
     const auto mine = std::find_if(helpers->second.begin(), helpers->second.end(),
-                                   [](const shopItemStruct& item) { return item.name == MINE; });
+                                   [](const shopItemStruct& item) { return item.name == mineItem; });
     if (mine == helpers->second.end() || !mine->opened || mine->params.empty() ||
         mine->params.front().value.empty()) {
         return 0;

@@ -6,10 +6,10 @@
 
 namespace {
 
-const std::string MENU_MUSIC = "Sounds/ostr-menu.mp3";
-const std::string BATTLE_MUSIC = "Sounds/ostr-battle.mp3";
-const std::string CLICK_SOUND = "Sounds/click.mp3";
-const std::string MACHINE_GUN_SOUND = "Sounds/shot_pulemet2.mp3";
+const std::string menuMusicFile = "Sounds/ostr-menu.mp3";
+const std::string battleMusicFile = "Sounds/ostr-battle.mp3";
+const std::string clickSound = "Sounds/click.mp3";
+const std::string machineGunSound = "Sounds/shot_pulemet2.mp3";
 
 std::string soundFile(const std::string& name) {
     return "Sounds/" + name + ".mp3";
@@ -43,8 +43,8 @@ SoundHelper* SoundHelper::getInstance() {
 SoundHelper::SoundHelper()
     : musicOn(engine::SettingsStore::shared().getBool(musicKey, true)),
       soundOn(engine::SettingsStore::shared().getBool(soundKey, true)) {
-    audio().preloadMusic(MENU_MUSIC);
-    audio().preloadMusic(BATTLE_MUSIC);
+    audio().preloadMusic(menuMusicFile);
+    audio().preloadMusic(battleMusicFile);
 }
 
 SoundHelper::~SoundHelper() {
@@ -64,7 +64,7 @@ void SoundHelper::releaseShotSoundLock() {
 
 void SoundHelper::playClickSound() {
     if (soundOn) {
-        playEffect(CLICK_SOUND, false);
+        playEffect(clickSound, false);
     }
 }
 
@@ -75,14 +75,14 @@ void SoundHelper::playMenuSound() {
     }
     battleMusic = false;
     if (musicOn) {
-        audio().playMusic(MENU_MUSIC, true);
+        audio().playMusic(menuMusicFile, true);
     }
 }
 
 void SoundHelper::playBattleSound() {
     battleMusic = true;
     if (musicOn) {
-        audio().playMusic(BATTLE_MUSIC, true);
+        audio().playMusic(battleMusicFile, true);
     }
 }
 
@@ -148,7 +148,7 @@ void SoundHelper::playPulemetSound() {
         return;
     }
     endPulemetSound();
-    machineGunVoice = playEffect(MACHINE_GUN_SOUND, true);
+    machineGunVoice = playEffect(machineGunSound, true);
 }
 
 void SoundHelper::endPulemetSound() {
@@ -186,7 +186,7 @@ void SoundHelper::playCharacterShotSound(const std::string& characterId, const s
     playEffect(soundFile("shot_" + weapon), false);
     shotSoundLocked = true;
     shotSoundTimer = TimerManager::getInstance()->addBasicTimer(
-        SHOT_SOUND_LOCK_TIME, [this] { shotSoundLocked = false; }, nullptr);
+        shotSoundLockTime, [this] { shotSoundLocked = false; }, nullptr);
 }
 
 void SoundHelper::playShotSound(const std::string& weaponName) {
@@ -196,7 +196,7 @@ void SoundHelper::playShotSound(const std::string& weaponName) {
 }
 
 void SoundHelper::startCurrentMusic() {
-    audio().playMusic(battleMusic ? BATTLE_MUSIC : MENU_MUSIC, true);
+    audio().playMusic(battleMusic ? battleMusicFile : menuMusicFile, true);
 }
 
 int SoundHelper::playEffect(const std::string& path, bool loop) {

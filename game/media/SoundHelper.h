@@ -39,7 +39,7 @@ public:
     bool isSoundOn() const { return soundOn; }
 
     // How long a hero shot sound keeps the next one quiet: seconds on a registry timer.
-    static constexpr float SHOT_SOUND_LOCK_TIME = 0.3f;
+    static constexpr float shotSoundLockTime = 0.3f;
 
 private:
     void releaseShotSoundLock();

@@ -59,7 +59,7 @@ Popup* Popup::create(const std::string& layoutFile, engine::Node* parent, Callba
 Popup::~Popup() = default;
 
 void Popup::showPopup() {
-    popup->runAction(engine::actions::fadeIn(kFadeInSeconds));
+    popup->runAction(engine::actions::fadeIn(fadeInSeconds));
 }
 
 void Popup::hidePopup() {

@@ -14,7 +14,7 @@ class Popup : public engine::Node {
 public:
     using Callback = std::function<void(Popup*)>;
 
-    static constexpr float kFadeInSeconds = 0.3f;
+    static constexpr float fadeInSeconds = 0.3f;
 
     // Builds the popup on `layoutFile`, invisible until showPopup(), and adds it to `parent` (or, with
     // no parent, to the running scene, which then owns it). The description is shown as given (it is

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kSecondsPerDay = 86400;
+constexpr int secondsPerDay = 86400;
 // Degrees per second of the rays behind the gift of the day.
-constexpr float kShineTurnSpeed = 30;
+constexpr float shineTurnSpeed = 30;
 
 } // namespace
 
@@ -69,7 +69,7 @@ int DailyPopup::chechDayOut() {
     if (storedTime == -1 || nowTime == -1) {
         return 0;
     }
-    return static_cast<int>(std::llabs(static_cast<long long>(storedTime) - nowTime) / kSecondsPerDay);
+    return static_cast<int>(std::llabs(static_cast<long long>(storedTime) - nowTime) / secondsPerDay);
 }
 
 DailyPopup::DailyPopup(engine::Node* parent, int daysSinceLastCheck) {
@@ -111,7 +111,7 @@ void DailyPopup::fillGift(int gift, int offeredDay) {
     }
     if (engine::Node* shine = findNodeByName(node, "shineNode")) {
         shine->setVisible(true);
-        shine->runAction(engine::actions::repeatForever(engine::actions::rotateBy(1, kShineTurnSpeed)));
+        shine->runAction(engine::actions::repeatForever(engine::actions::rotateBy(1, shineTurnSpeed)));
     }
     localizeTitle(node, "btnGift");
     onClick(node, "btnGift", [this, gift] { activateBonus(gift); });

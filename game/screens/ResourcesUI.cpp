@@ -17,9 +17,9 @@
 namespace {
 
 // A balance background is this much wider than its label: room for the icon and the plus.
-constexpr float kBalancePadding = 145;
+constexpr float balancePadding = 145;
 // Energy a finished energy video gives.
-constexpr int kVideoEnergy = 2;
+constexpr int videoEnergy = 2;
 
 Stash& stash() {
     return *GameCore::getInstance()->stash;
@@ -71,7 +71,7 @@ void ResourcesUI::showBalance(const std::string& labelName, const std::string& b
     if (!background) {
         return;
     }
-    const float width = static_cast<float>(static_cast<int>(label->contentSize().width + kBalancePadding));
+    const float width = static_cast<float>(static_cast<int>(label->contentSize().width + balancePadding));
     background->setContentSize({width, background->contentSize().height});
     if (engine::Node* plus = findNodeByName(background, "imagePlus")) {
         plus->setPositionX(width);
@@ -158,7 +158,7 @@ void ResourcesUI::buyEnergyRefill(Popup& popup) {
 
 void ResourcesUI::onEnergyVideoFinished() {
     // The player watched it: the energy counts even when the popup was closed meanwhile.
-    stash().addEnergy(kVideoEnergy);
+    stash().addEnergy(videoEnergy);
     AdHelper::getInstance()->useOneAdsForX2Score();
     if (!energyPopup_) {
         return;

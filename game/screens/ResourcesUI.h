@@ -14,7 +14,7 @@ class Popup;
 class ResourcesUI {
 public:
     // Money paid for a full energy refill in the energy popup.
-    static constexpr int kRefillPrice = 8;
+    static constexpr int defaultRefillPrice = 8;
 
     explicit ResourcesUI(engine::Node* parent);
     virtual ~ResourcesUI();
@@ -33,7 +33,7 @@ public:
     // Empties the stash's and the video's slots where they still hold this bar's handlers.
     void clearEvents();
 
-    int refillPrice = kRefillPrice;
+    int refillPrice = defaultRefillPrice;
 
 private:
     void showBalance(const std::string& labelName, const std::string& backgroundName, int balance);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kVideoZone = "video";
+const std::string videoZone = "video";
 
 } // namespace
 
@@ -26,7 +26,7 @@ void AdHelper::initAd() {
 }
 
 void AdHelper::show() {
-    engine::RewardedVideoService::shared().show(kVideoZone);
+    engine::RewardedVideoService::shared().show(videoZone);
 }
 
 bool AdHelper::isAvailableAdsEnergy() {
@@ -53,7 +53,7 @@ void AdHelper::useOneAdsForX2Score() {
 }
 
 void AdHelper::onAdColonyChange(const engine::AdInfo& info, bool available) {
-    if (info.name == kVideoZone) {
+    if (info.name == videoZone) {
         videoAvailable = available;
     }
 }

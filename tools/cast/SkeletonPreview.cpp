@@ -114,7 +114,7 @@ bool SkeletonPreview::save(const engine::DrawList& list, int width, int height,
                            const std::string& file) const {
     // The renderer draws the 1920 x 1080 design area; a picture of any size is drawn in tiles of it,
     // one design point to a pixel, and put together.
-    const engine::Size tile = engine::DesignResolution::kDesignSize;
+    const engine::Size tile = engine::DesignResolution::designSize;
     const int tileWidth = static_cast<int>(tile.width), tileHeight = static_cast<int>(tile.height);
     const engine::MediaLibraries libraries(true);
     engine::OffscreenTarget target(tileWidth, tileHeight);

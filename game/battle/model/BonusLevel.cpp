@@ -9,44 +9,44 @@
 
 namespace {
 
-const std::string HERO = "character-1";
-constexpr float COUNTDOWN_SECONDS = 4;
-constexpr int COUNTDOWN_OVER = -1;
-constexpr int BOMB_MIN_Y = 200;
-constexpr float BOMB_MIN_INTERVAL = 0.5f; // seconds between launches, uniform in [min, max)
-constexpr float BOMB_MAX_INTERVAL = 1.5f;
-constexpr int HERO_HP = 100;
-constexpr long BOMB_ID = 0;
+const std::string heroName = "character-1";
+constexpr float countdownSeconds = 4;
+constexpr int countdownOver = -1;
+constexpr int bombMinY = 200;
+constexpr float bombMinInterval = 0.5f; // seconds between launches, uniform in [min, max)
+constexpr float bombMaxInterval = 1.5f;
+constexpr int heroHp = 100;
+constexpr long bombId = 0;
 
 } // namespace
 
 BonusLevel::BonusLevel(const levelInfoStuct& info) : Level(info) {}
 
 void BonusLevel::initCharacter() {
-    const auto hero = GameCore::getInstance()->characterFactory->initCharacter(HERO);
-    characters[HERO] = hero;
-    selectedName = HERO;
+    const auto hero = GameCore::getInstance()->characterFactory->initCharacter(heroName);
+    characters[heroName] = hero;
+    selectedName = heroName;
     initCharactersEvents();
-    setSelectCharacter(HERO);
+    setSelectCharacter(heroName);
     hero->usesHolder = false;
     hero->initWeapon(0);
-    hero->hp = HERO_HP;
-    hero->info.hp = HERO_HP;
+    hero->hp = heroHp;
+    hero->info.hp = heroHp;
 }
 
 void BonusLevel::run() {
-    const auto& hero = characters.at(HERO);
-    onInitCharacter(HERO, hero->getIdleAnimation());
-    onUpdateHpCharacter(HERO, 100);
+    const auto& hero = characters.at(heroName);
+    onInitCharacter(heroName, hero->getIdleAnimation());
+    onUpdateHpCharacter(heroName, 100);
     onBonusScore(score);
     startCountdown();
 }
 
 void BonusLevel::startCountdown() {
-    TimerManager::getInstance()->addBasicTimer(COUNTDOWN_SECONDS,
+    TimerManager::getInstance()->addBasicTimer(countdownSeconds,
                                                whileAlive(this,
                                                           [](BonusLevel& level) {
-                                                              level.onBonusCountdown(COUNTDOWN_OVER);
+                                                              level.onBonusCountdown(countdownOver);
                                                               level.startRespawnRockets();
                                                           }),
                                                whileAlive(this, [](BonusLevel& level, timerInfoStruct step) {
@@ -56,14 +56,14 @@ void BonusLevel::startCountdown() {
 
 void BonusLevel::startRespawnRockets() {
     respawnRocket();
-    const float pause = engine::Random::shared().range(BOMB_MIN_INTERVAL, BOMB_MAX_INTERVAL);
+    const float pause = engine::Random::shared().range(bombMinInterval, bombMaxInterval);
     TimerManager::getInstance()->addBasicTimer(
         pause, whileAlive(this, [](BonusLevel& level) { level.startRespawnRockets(); }), nullptr);
 }
 
 void BonusLevel::respawnRocket() {
-    const int y = engine::Random::shared().range(BOMB_MIN_Y, bombMaxY);
-    onInitShotsEnemy(BOMB_ID, {{static_cast<float>(bombStartX), static_cast<float>(y)}}, "Bomb", "");
+    const int y = engine::Random::shared().range(bombMinY, bombMaxY);
+    onInitShotsEnemy(bombId, {{static_cast<float>(bombStartX), static_cast<float>(y)}}, "Bomb", "");
 }
 
 void BonusLevel::hitByCharacter(long, const std::string&) {

@@ -11,6 +11,6 @@ public:
     int pass(float percent);
 
 private:
-    static constexpr std::array<float, 4> PERCENTS{20, 40, 60, 80};
+    static constexpr std::array<float, 4> percents{20, 40, 60, 80};
     std::array<bool, 4> passed{};
 };

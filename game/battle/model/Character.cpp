@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float TWO_PI = 6.28318530717958647692f;
+constexpr float twoPi = 6.28318530717958647692f;
 
 int shopValue(const std::string& item, const std::string& parameter) {
     return GameCore::getInstance()->store->getValueItem(item, parameter);
@@ -21,7 +21,7 @@ int shopValue(const std::string& item, const std::string& parameter) {
 
 } // namespace
 
-const char* const Character::SHOT_KEY = "shotBegan";
+const char* const Character::shotKey = "shotBegan";
 
 Character::Character(const characterInfoStruct& record, const AnimationTable& animations) : info(record) {
     if (info.weapons.empty()) {
@@ -64,7 +64,7 @@ void Character::initWeapon(int index) {
     chosen.damage += shopValue(info.name, "damage");
     weapon = chosen;
     bullets = weapon.holder;
-    onUpdateHolder(getProcentBulletHolder(), HOLDER_BAR);
+    onUpdateHolder(getProcentBulletHolder(), holderBar);
 }
 
 void Character::setSelect(bool value) {
@@ -73,15 +73,15 @@ void Character::setSelect(bool value) {
         return;
     }
     selected = value;
-    onUpdateHolder(getProcentBulletHolder(), HOLDER_BAR);
+    onUpdateHolder(getProcentBulletHolder(), holderBar);
 }
 
 void Character::beginTouchEvent(engine::Vec2 point) {
     touchPoint = point;
     auto& scheduler = engine::Scheduler::main();
-    scheduler.unschedule(SHOT_KEY, this);
+    scheduler.unschedule(shotKey, this);
     initShot(point);
-    scheduler.schedule(SHOT_KEY, this, weapon.delayShot, [hero = weak_from_this()](float) {
+    scheduler.schedule(shotKey, this, weapon.delayShot, [hero = weak_from_this()](float) {
         if (auto self = hero.lock()) {
             self->initShot(self->touchPoint);
         }
@@ -89,12 +89,12 @@ void Character::beginTouchEvent(engine::Vec2 point) {
 }
 
 void Character::endTouchEvent() {
-    engine::Scheduler::main().unschedule(SHOT_KEY, this);
+    engine::Scheduler::main().unschedule(shotKey, this);
 }
 
 engine::Vec2 Character::scatterPoint(engine::Vec2 aim) const {
     auto& random = engine::Rand48::shared();
-    const float angle = static_cast<float>(random.nextDouble()) * TWO_PI;
+    const float angle = static_cast<float>(random.nextDouble()) * twoPi;
     const float radius = std::sqrt(static_cast<float>(random.nextDouble()));
     return {aim.x + radius * std::cos(angle) * weapon.circleScaterWidth * 0.5f,
             aim.y + radius * std::sin(angle) * weapon.circleScaterHeight * 0.5f};
@@ -127,7 +127,7 @@ bool Character::spendBullet() {
         return false;
     }
     bullets -= 1;
-    onUpdateHolder(getProcentBulletHolder(), HOLDER_BAR);
+    onUpdateHolder(getProcentBulletHolder(), holderBar);
     return true;
 }
 
@@ -165,12 +165,12 @@ void Character::castRecharge() {
             }
             bullets = weapon.holder;
             recharging = false;
-            onUpdateHolder(100, HOLDER_BAR);
-            onUpdateHolder(0, RECHARGE_BAR);
+            onUpdateHolder(100, holderBar);
+            onUpdateHolder(0, rechargeBar);
         },
         [this](float progress) {
             if (!dead) {
-                onUpdateHolder(progress >= 100 ? 0 : static_cast<int>(progress), RECHARGE_BAR);
+                onUpdateHolder(progress >= 100 ? 0 : static_cast<int>(progress), rechargeBar);
             }
         });
 }
@@ -215,7 +215,7 @@ void Character::addHp(int amount) {
 
 void Character::addBulletInHolder() {
     bullets += 1;
-    onUpdateHolder(getProcentBulletHolder(), HOLDER_BAR);
+    onUpdateHolder(getProcentBulletHolder(), holderBar);
 }
 
 void Character::reborn() {
@@ -225,8 +225,8 @@ void Character::reborn() {
     bullets = weapon.holder;
     recharging = false;
     onUpdateHp(100);
-    onUpdateHolder(100, HOLDER_BAR);
-    onUpdateHolder(0, RECHARGE_BAR);
+    onUpdateHolder(100, holderBar);
+    onUpdateHolder(0, rechargeBar);
     onClearAnimation(1);
     onClearAnimation(0);
     onSetupPoseAnimation();

@@ -17,10 +17,10 @@
 class Character : public std::enable_shared_from_this<Character> {
 public:
     // Second argument of `onUpdateHolder`: which bar the value is for.
-    static constexpr int RECHARGE_BAR = 1;
-    static constexpr int HOLDER_BAR = 2;
+    static constexpr int rechargeBar = 1;
+    static constexpr int holderBar = 2;
     // The scheduler key of the repeated fire while the touch is held.
-    static const char* const SHOT_KEY;
+    static const char* const shotKey;
 
     // Animation names per weapon index.
     struct AnimationTable {

@@ -2,17 +2,17 @@
 
 #include "engine/base/Scheduler.h"
 
-const Character::AnimationTable CharacterArsus::ANIMATIONS{
+const Character::AnimationTable CharacterArsus::animationTable{
     {"Pulemet_atack", "atac_bazuka", "atack_ognemet_3"},
     {"Pulemet_idle", "idle_bazuka", "idle_ognemet"},
     {"death_Pulemet", "death_bazuka", "death_ognemet"},
 };
-const char* const CharacterArsus::BURST_KEY = "updateWeaponShoot";
+const char* const CharacterArsus::burstKey = "updateWeaponShoot";
 
-CharacterArsus::CharacterArsus(const characterInfoStruct& info) : Character(info, ANIMATIONS) {}
+CharacterArsus::CharacterArsus(const characterInfoStruct& info) : Character(info, animationTable) {}
 
 std::vector<std::string> CharacterArsus::animationNames() {
-    return namesOf(ANIMATIONS, {"rage"});
+    return namesOf(animationTable, {"rage"});
 }
 
 void CharacterArsus::initShot(engine::Vec2 point) {
@@ -20,12 +20,12 @@ void CharacterArsus::initShot(engine::Vec2 point) {
         return;
     }
     auto& scheduler = engine::Scheduler::main();
-    scheduler.unschedule(BURST_KEY, this);
+    scheduler.unschedule(burstKey, this);
     burstCount = 0;
     raiseShots({scatterPoint(point)});
     if (weaponIndex == 0) {
         burstCount = 1;
-        scheduler.schedule(BURST_KEY, this, BURST_INTERVAL, [hero = weak_from_this(), point](float) {
+        scheduler.schedule(burstKey, this, burstInterval, [hero = weak_from_this(), point](float) {
             if (auto self = hero.lock()) {
                 static_cast<CharacterArsus&>(*self).continueBurst(point);
             }
@@ -36,7 +36,7 @@ void CharacterArsus::initShot(engine::Vec2 point) {
 
 void CharacterArsus::continueBurst(engine::Vec2 aim) {
     if (burstCount >= weapon.bulletsInShot) { // at least one shot, even for a weapon that names none
-        engine::Scheduler::main().unschedule(BURST_KEY, this);
+        engine::Scheduler::main().unschedule(burstKey, this);
         burstCount = 0;
         onClearAnimation(1);
         onSetupPoseAnimation();
@@ -52,7 +52,7 @@ void CharacterArsus::beginSA() {
     onPlayAnimationCallback(0, "rage", false, keepingAlive([this] { onSetupPoseAnimation(); }));
     onSetupPoseAnimation();
     onAddAnimationToStack(0, idleAnimations[weaponIndex], true);
-    startCountdown(WIND_UP_SECONDS, [this] { runSuperAttackCountdown(SUPER_ATTACK_SECONDS, true); });
+    startCountdown(windUpSeconds, [this] { runSuperAttackCountdown(superAttackSeconds, true); });
 }
 
 void CharacterArsus::endSA() {

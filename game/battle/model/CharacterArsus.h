@@ -6,11 +6,11 @@
 // rage takes half damage and strikes up to five times.
 class CharacterArsus : public Character {
 public:
-    static const AnimationTable ANIMATIONS;
-    static constexpr float SUPER_ATTACK_SECONDS = 1.6f;
-    static constexpr float WIND_UP_SECONDS = 1.0f;
-    static constexpr float BURST_INTERVAL = 0.1f;
-    static const char* const BURST_KEY;
+    static const AnimationTable animationTable;
+    static constexpr float superAttackSeconds = 1.6f;
+    static constexpr float windUpSeconds = 1.0f;
+    static constexpr float burstInterval = 0.1f;
+    static const char* const burstKey;
 
     explicit CharacterArsus(const characterInfoStruct& info);
     static std::vector<std::string> animationNames();

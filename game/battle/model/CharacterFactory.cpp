@@ -42,19 +42,18 @@ const HeroClass* findHeroClass(const std::string& name) {
 
 } // namespace
 
-const char* const CharacterFactory::FILE_NAME = "characters.json";
+const char* const CharacterFactory::fileName = "characters.json";
 
 CharacterFactory::CharacterFactory() {
     loadCharactersData();
 }
 
 void CharacterFactory::loadCharactersData() {
-    const CatalogAsset catalog(FILE_NAME);
+    const CatalogAsset catalog(fileName);
     for (const CatalogValue& record : catalog.root().member("characters").elements()) {
         characterInfoStruct info = parseItemLevel(record);
         if (info.weapons.empty()) {
-            throw CatalogError(FILE_NAME,
-                               "hero \"" + info.name + "\" (" + record.path() + ") has no weapons");
+            throw CatalogError(fileName, "hero \"" + info.name + "\" (" + record.path() + ") has no weapons");
         }
         charactersData.emplace(info.name, std::move(info)); // the first record of a name wins
     }

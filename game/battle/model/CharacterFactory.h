@@ -37,7 +37,7 @@ struct characterInfoStruct {
 // first hero made under each name for the whole run.
 class CharacterFactory {
 public:
-    static const char* const FILE_NAME;
+    static const char* const fileName;
 
     CharacterFactory();
 

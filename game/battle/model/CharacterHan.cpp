@@ -1,15 +1,15 @@
 #include "game/battle/model/CharacterHan.h"
 
-const Character::AnimationTable CharacterHan::ANIMATIONS{
+const Character::AnimationTable CharacterHan::animationTable{
     {"attack", "attack2", "attack3"},
     {"idle", "idle2", "idle3"},
     {"dead", "dead", "dead"},
 };
 
-CharacterHan::CharacterHan(const characterInfoStruct& info) : Character(info, ANIMATIONS) {}
+CharacterHan::CharacterHan(const characterInfoStruct& info) : Character(info, animationTable) {}
 
 std::vector<std::string> CharacterHan::animationNames() {
-    return namesOf(ANIMATIONS, {});
+    return namesOf(animationTable, {});
 }
 
 void CharacterHan::initShot(engine::Vec2 point) {
@@ -24,11 +24,11 @@ void CharacterHan::initShot(engine::Vec2 point) {
 void CharacterHan::beginSA() {
     inSuperAttack = true;
     onBeginSuperAttack();
-    runSuperAttackCountdown(SUPER_ATTACK_SECONDS, true);
+    runSuperAttackCountdown(superAttackSeconds, true);
 }
 
 void CharacterHan::endSA() {
     inSuperAttack = false;
     lastCastPercent = -1;
-    startCountdown(END_DELAY_SECONDS, [this] { onEndSuperAttack(); });
+    startCountdown(endDelaySeconds, [this] { onEndSuperAttack(); });
 }

@@ -6,9 +6,9 @@
 // finished); his super attack stuns and strikes up to five enemies over 4 s.
 class CharacterHan : public Character {
 public:
-    static const AnimationTable ANIMATIONS;
-    static constexpr float SUPER_ATTACK_SECONDS = 4;
-    static constexpr float END_DELAY_SECONDS = 0.5f;
+    static const AnimationTable animationTable;
+    static constexpr float superAttackSeconds = 4;
+    static constexpr float endDelaySeconds = 0.5f;
 
     explicit CharacterHan(const characterInfoStruct& info);
     static std::vector<std::string> animationNames();

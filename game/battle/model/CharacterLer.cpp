@@ -1,15 +1,15 @@
 #include "game/battle/model/CharacterLer.h"
 
-const Character::AnimationTable CharacterLer::ANIMATIONS{
+const Character::AnimationTable CharacterLer::animationTable{
     {"attack1", "attack2", "attack4"},
     {"idle1", "idle2", "idle3"},
     {"dead", "dead", "dead"},
 };
 
-CharacterLer::CharacterLer(const characterInfoStruct& info) : Character(info, ANIMATIONS) {}
+CharacterLer::CharacterLer(const characterInfoStruct& info) : Character(info, animationTable) {}
 
 std::vector<std::string> CharacterLer::animationNames() {
-    return namesOf(ANIMATIONS, {"super"});
+    return namesOf(animationTable, {"super"});
 }
 
 void CharacterLer::beginSA() {
@@ -21,7 +21,7 @@ void CharacterLer::beginSA() {
                                 inSuperAttack = false;
                                 onSetupPoseAnimation();
                             }));
-    runSuperAttackCountdown(SUPER_ATTACK_SECONDS, false);
+    runSuperAttackCountdown(superAttackSeconds, false);
 }
 
 void CharacterLer::endSA() {

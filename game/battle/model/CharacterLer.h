@@ -6,8 +6,8 @@
 // 4 s.
 class CharacterLer : public Character {
 public:
-    static const AnimationTable ANIMATIONS;
-    static constexpr float SUPER_ATTACK_SECONDS = 4;
+    static const AnimationTable animationTable;
+    static constexpr float superAttackSeconds = 4;
 
     explicit CharacterLer(const characterInfoStruct& info);
     static std::vector<std::string> animationNames();

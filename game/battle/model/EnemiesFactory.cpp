@@ -61,14 +61,14 @@ const EnemyKind* findKind(const std::string& name) {
 
 } // namespace
 
-const char* const EnemiesFactory::FILE_NAME = "enemies.json";
+const char* const EnemiesFactory::fileName = "enemies.json";
 
 EnemiesFactory::EnemiesFactory() {
     loadEnemiesData();
 }
 
 void EnemiesFactory::loadEnemiesData() {
-    const CatalogAsset catalog(FILE_NAME);
+    const CatalogAsset catalog(fileName);
     for (const char* array : {"enemies", "bosses"}) {
         for (const CatalogValue& record : catalog.root().member(array).elements()) {
             enemyInfoStruct info = parseItemLevel(record);

@@ -29,7 +29,7 @@ struct enemyInfoStruct {
 // The enemy catalog, read once from "enemies.json", and the only place enemies are made.
 class EnemiesFactory {
 public:
-    static const char* const FILE_NAME;
+    static const char* const fileName;
 
     EnemiesFactory();
     virtual ~EnemiesFactory() = default;

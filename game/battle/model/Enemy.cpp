@@ -6,9 +6,9 @@
 namespace {
 
 // The distance checks live on long countdowns that only serve their progress ticks.
-constexpr float DISTANCE_CHECK_SECONDS = 9999;
-constexpr int MIN_DISTANCE = 200;
-constexpr float START_MARGIN = 100;
+constexpr float distanceCheckSeconds = 9999;
+constexpr int minDistance = 200;
+constexpr float startMargin = 100;
 
 } // namespace
 
@@ -39,7 +39,7 @@ std::string Enemy::getAnimNamePause() {
 void Enemy::generateStartPosition() {
     const int lanes = static_cast<int>(fieldSize.height) - 80;
     const int lane = lanes > 0 ? engine::Random::shared().range(0, lanes - 1) : 0;
-    startPosition = {fieldSize.width + START_MARGIN, static_cast<float>(lane + 1)};
+    startPosition = {fieldSize.width + startMargin, static_cast<float>(lane + 1)};
     position = startPosition;
 }
 
@@ -79,13 +79,13 @@ void Enemy::enterAt(engine::Vec2 point) {
 
 void Enemy::startAttackDistanceCheck() {
     attackDistanceTimerId = TimerManager::getInstance()->addBasicTimer(
-        DISTANCE_CHECK_SECONDS, nullptr,
+        distanceCheckSeconds, nullptr,
         [self = shared_from_this()](timerInfoStruct) { self->checkAttackDistance(); });
 }
 
 void Enemy::startStopDistanceCheck() {
     stopDistanceTimerId = TimerManager::getInstance()->addBasicTimer(
-        DISTANCE_CHECK_SECONDS, nullptr,
+        distanceCheckSeconds, nullptr,
         [self = shared_from_this()](timerInfoStruct) { self->checkStopDistance(); });
 }
 
@@ -93,8 +93,8 @@ void Enemy::correctDistance(int& distance) const {
     if (distance > fieldSize.width) {
         distance = static_cast<int>(fieldSize.width - 50);
     }
-    if (distance < MIN_DISTANCE) {
-        distance = MIN_DISTANCE;
+    if (distance < minDistance) {
+        distance = minDistance;
     }
 }
 
@@ -157,7 +157,7 @@ int Enemy::calculateDamageToType(const std::string& damageType, int damage) cons
     if (damageType.empty()) {
         return damage;
     }
-    const float factor = damageType == type ? SAME_TYPE_FACTOR : OTHER_TYPE_FACTOR;
+    const float factor = damageType == type ? sameTypeFactor : otherTypeFactor;
     return static_cast<int>(static_cast<float>(damage) * factor);
 }
 
@@ -210,7 +210,7 @@ void Enemy::setSlowDownEnemy(bool value) {
         return;
     }
     slowed = value;
-    movementSpeed = value ? movementSpeed * SLOW_DOWN_FACTOR : baseSpeed;
+    movementSpeed = value ? movementSpeed * slowDownFactor : baseSpeed;
 }
 
 void Enemy::dropBonus(const std::string& heroName) {

@@ -16,11 +16,11 @@
 // Held by shared pointers (the level's enemy map and the enemy's own timer callbacks).
 class Enemy : public std::enable_shared_from_this<Enemy> {
 public:
-    static constexpr float SAME_TYPE_FACTOR = 1.46f;
-    static constexpr float OTHER_TYPE_FACTOR = 0.685f;
-    static constexpr float SLOW_DOWN_FACTOR = 0.25f;
+    static constexpr float sameTypeFactor = 1.46f;
+    static constexpr float otherTypeFactor = 0.685f;
+    static constexpr float slowDownFactor = 0.25f;
 
-    static constexpr engine::Size DEFAULT_FIELD_SIZE{960, 640};
+    static constexpr engine::Size defaultFieldSize{960, 640};
 
     Enemy(const enemyInfoStruct& info, engine::Size fieldSize);
     virtual ~Enemy();

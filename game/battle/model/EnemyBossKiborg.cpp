@@ -1,14 +1,14 @@
 #include "game/battle/model/EnemyBossKiborg.h"
 
-const EnemyBossKiborg::StageNames EnemyBossKiborg::WALK{"steps_ROBOT5", "steps_ROBOT4", "steps_ROBOT3",
-                                                        "steps_ROBOT2", "steps_ROBOT"};
-const EnemyBossKiborg::StageNames EnemyBossKiborg::FIRE{
+const EnemyBossKiborg::StageNames EnemyBossKiborg::walkAnimations{
+    "steps_ROBOT5", "steps_ROBOT4", "steps_ROBOT3", "steps_ROBOT2", "steps_ROBOT"};
+const EnemyBossKiborg::StageNames EnemyBossKiborg::fire{
     "steps_fire_ROBOT5", "steps_fire_ROBOT4", "steps_fire_ROBOT3", "steps_fire_ROBOT2", "steps_fire_ROBOT"};
-const EnemyBossKiborg::StageNames EnemyBossKiborg::FIRE_2{"steps_fire_2_ROBOT5", "steps_fire_2_ROBOT4",
-                                                          "steps_fire_2_ROBOT3", "steps_fire_2_ROBOT2",
-                                                          "steps_fire_ROBOT"};
-const EnemyBossKiborg::StageNames EnemyBossKiborg::WALK_2{"steps_2_ROBOT5", "steps_2_ROBOT4",
-                                                          "steps_2_ROBOT3", "steps_2_ROBOT2", "steps_ROBOT"};
+const EnemyBossKiborg::StageNames EnemyBossKiborg::fire2{"steps_fire_2_ROBOT5", "steps_fire_2_ROBOT4",
+                                                         "steps_fire_2_ROBOT3", "steps_fire_2_ROBOT2",
+                                                         "steps_fire_ROBOT"};
+const EnemyBossKiborg::StageNames EnemyBossKiborg::walk2{"steps_2_ROBOT5", "steps_2_ROBOT4", "steps_2_ROBOT3",
+                                                         "steps_2_ROBOT2", "steps_ROBOT"};
 
 EnemyBossKiborg::EnemyBossKiborg(const enemyInfoStruct& info, engine::Size fieldSize)
     : Enemy(info, fieldSize) {
@@ -19,7 +19,7 @@ EnemyBossKiborg::EnemyBossKiborg(const enemyInfoStruct& info, engine::Size field
 
 std::vector<std::string> EnemyBossKiborg::animationNames() {
     std::vector<std::string> names{"dead_ROBOT"};
-    for (const StageNames* table : {&WALK, &FIRE, &FIRE_2, &WALK_2}) {
+    for (const StageNames* table : {&walkAnimations, &fire, &fire2, &walk2}) {
         names.insert(names.end(), table->begin(), table->end());
     }
     return names;
@@ -34,10 +34,10 @@ void EnemyBossKiborg::update(float) {
         return;
     }
     const float nextX = position.x - movementSpeed;
-    if (nextX <= STAND_X && moving) {
+    if (nextX <= standX && moving) {
         moving = false;
         onClearAnimation(0);
-        onPlayAndPauseAnimation(0, FIRE_2[stage], false);
+        onPlayAndPauseAnimation(0, fire2[stage], false);
     }
     if (nextX > 0 && moving && !stunned) {
         moveTo({nextX, position.y});
@@ -52,12 +52,13 @@ void EnemyBossKiborg::reactToHit(float percent) {
     reacting = true;
     onClearAnimation(0);
     if (moving) {
-        onPlayAnimationCallback(0, WALK[threshold], false, keepingAlive([this] { reacting = false; }));
-        onAddAnimationToStack(0, WALK_2[threshold], true);
+        onPlayAnimationCallback(0, walkAnimations[threshold], false,
+                                keepingAlive([this] { reacting = false; }));
+        onAddAnimationToStack(0, walk2[threshold], true);
     } else {
-        onPlayAnimationCallback(0, FIRE[threshold], false, keepingAlive([this] {
+        onPlayAnimationCallback(0, fire[threshold], false, keepingAlive([this] {
                                     reacting = false;
-                                    onPlayAndPauseAnimation(0, FIRE_2[stage], false);
+                                    onPlayAndPauseAnimation(0, fire2[stage], false);
                                 }));
     }
     onPlaySound("boss-1_drop_list", false);
@@ -74,12 +75,12 @@ void EnemyBossKiborg::castAttack() {
         return;
     }
     canAct = false;
-    shoot(3, "", FIRE_2[stage]);
+    shoot(3, "", fire2[stage]);
 }
 
 void EnemyBossKiborg::endAttack() {
     if (!moving) {
-        onPlayAndPauseAnimation(0, FIRE_2[stage], false);
+        onPlayAndPauseAnimation(0, fire2[stage], false);
     }
     resumeActing();
 }

@@ -9,14 +9,14 @@
 // undamaged down to 0) at each hit-point threshold.
 class EnemyBossKiborg : public Enemy {
 public:
-    static constexpr float STAND_X = 500;
+    static constexpr float standX = 500;
     using StageNames = std::array<const char*, 5>;
-    static const StageNames WALK;
-    static const StageNames FIRE;
-    static const StageNames FIRE_2;
-    static const StageNames WALK_2;
+    static const StageNames walkAnimations;
+    static const StageNames fire;
+    static const StageNames fire2;
+    static const StageNames walk2;
 
-    explicit EnemyBossKiborg(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyBossKiborg(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override;

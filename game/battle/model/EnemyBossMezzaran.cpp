@@ -16,7 +16,7 @@ std::vector<std::string> EnemyBossMezzaran::animationNames() {
 
 void EnemyBossMezzaran::run() {
     enterAt({fieldSize.width + 400, static_cast<float>(static_cast<int>(fieldSize.height * 0.5f - 300))});
-    repeatWhileAlive(FlightPath::ANGLE_SECONDS, [this] { updateAngle(); });
+    repeatWhileAlive(FlightPath::angleSeconds, [this] { updateAngle(); });
 }
 
 void EnemyBossMezzaran::update(float) {
@@ -39,7 +39,7 @@ void EnemyBossMezzaran::update(float) {
         if (landed) {
             moveTo(next);
         } else {
-            moveTo(next, EnemyQuadroShot::FLYING_DRAW_ORDER);
+            moveTo(next, EnemyQuadroShot::flyingDrawOrder);
         }
     }
 }
@@ -72,7 +72,7 @@ void EnemyBossMezzaran::dropFlying() {
 }
 
 void EnemyBossMezzaran::reactToHit(float percent) {
-    if (percent < DESCENT_PERCENT && !descending) {
+    if (percent < descentPercent && !descending) {
         descending = true;
     }
 }

@@ -7,9 +7,9 @@
 // (the level then sends reinforcements) and walks and fights on the ground.
 class EnemyBossMezzaran : public Enemy {
 public:
-    static constexpr float DESCENT_PERCENT = 60;
+    static constexpr float descentPercent = 60;
 
-    explicit EnemyBossMezzaran(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyBossMezzaran(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override;

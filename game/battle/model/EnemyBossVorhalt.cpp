@@ -2,20 +2,20 @@
 
 #include "engine/base/Random.h"
 
-const EnemyBossVorhalt::StageNames EnemyBossVorhalt::HIT{"hit5", "hit4", "hit3", "hit2", "hit1"};
-const EnemyBossVorhalt::StageNames EnemyBossVorhalt::SHOOT{"shoot-5", "shoot-4", "shoot-3", "shoot-2",
-                                                           "shoot-1"};
+const EnemyBossVorhalt::StageNames EnemyBossVorhalt::hitAnimations{"hit5", "hit4", "hit3", "hit2", "hit1"};
+const EnemyBossVorhalt::StageNames EnemyBossVorhalt::shootAnimations{"shoot-5", "shoot-4", "shoot-3",
+                                                                     "shoot-2", "shoot-1"};
 
 EnemyBossVorhalt::EnemyBossVorhalt(const enemyInfoStruct& info, engine::Size fieldSize)
     : Enemy(info, fieldSize) {
     boss = true;
-    deathAnimation = HIT[0];
+    deathAnimation = hitAnimations[0];
 }
 
 std::vector<std::string> EnemyBossVorhalt::animationNames() {
     std::vector<std::string> names{"walk"};
-    names.insert(names.end(), HIT.begin(), HIT.end());
-    names.insert(names.end(), SHOOT.begin(), SHOOT.end());
+    names.insert(names.end(), hitAnimations.begin(), hitAnimations.end());
+    names.insert(names.end(), shootAnimations.begin(), shootAnimations.end());
     return names;
 }
 
@@ -53,8 +53,7 @@ void EnemyBossVorhalt::obtainDamage(int damage, const std::string& damageType) {
 }
 
 void EnemyBossVorhalt::reactToHit(float percent) {
-    if (retreatIndex < static_cast<int>(RETREAT_PERCENTS.size()) &&
-        percent < RETREAT_PERCENTS[retreatIndex]) {
+    if (retreatIndex < static_cast<int>(retreatPercents.size()) && percent < retreatPercents[retreatIndex]) {
         ++retreatIndex;
         retreating = true;
         onBossLanded();
@@ -64,9 +63,10 @@ void EnemyBossVorhalt::reactToHit(float percent) {
         return;
     }
     reacting = true;
-    startCountdown(REACTION_SECONDS, [this] { reacting = false; });
-    onPlayAnimationCallback(1, HIT[stage], false,
-                            keepingAlive([this] { onPlayAndPauseAnimation(0, HIT[stage], false); }));
+    startCountdown(reactionSeconds, [this] { reacting = false; });
+    onPlayAnimationCallback(1, hitAnimations[stage], false, keepingAlive([this] {
+                                onPlayAndPauseAnimation(0, hitAnimations[stage], false);
+                            }));
     onPlaySound("boss-2_drop_list", false);
     stage = threshold;
 }
@@ -78,6 +78,6 @@ void EnemyBossVorhalt::die(const std::string& animation) {
 
 void EnemyBossVorhalt::castAttack() {
     if (!reacting && !retreating) {
-        shoot(3, "", SHOOT[stage]);
+        shoot(3, "", shootAnimations[stage]);
     }
 }

@@ -9,13 +9,13 @@
 // (untouchable) while the level sends reinforcements, until the level calls `showBoss`.
 class EnemyBossVorhalt : public Enemy {
 public:
-    static constexpr float REACTION_SECONDS = 2.0f;
+    static constexpr float reactionSeconds = 2.0f;
     using StageNames = std::array<const char*, 5>;
-    static const StageNames HIT;
-    static const StageNames SHOOT;
-    static constexpr std::array<float, 2> RETREAT_PERCENTS{50, 25};
+    static const StageNames hitAnimations;
+    static const StageNames shootAnimations;
+    static constexpr std::array<float, 2> retreatPercents{50, 25};
 
-    explicit EnemyBossVorhalt(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyBossVorhalt(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override;

@@ -5,7 +5,7 @@
 // "enemy-5": fires three rounds while it walks and never waits for its animation.
 class EnemyClone : public Enemy {
 public:
-    explicit EnemyClone(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyClone(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override { walk(false); }

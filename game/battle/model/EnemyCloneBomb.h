@@ -5,9 +5,9 @@
 // "enemy-8": throws one bomb where it stops, then fires its pistol every attack interval.
 class EnemyCloneBomb : public Enemy {
 public:
-    static constexpr int BOMB_DAMAGE = 28;
+    static constexpr int bombDamage = 28;
 
-    explicit EnemyCloneBomb(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyCloneBomb(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override { walk(true); }
@@ -15,7 +15,7 @@ public:
     void startAttackTimer() override {} // the bomb and the pistol cycle replace it
     void setMovingFlag(bool value) override;
     void endAttack() override;
-    int getDamage() override { return switched ? damage : BOMB_DAMAGE; }
+    int getDamage() override { return switched ? damage : bombDamage; }
 
     void initBomb();
     void startSimpleAttack();

@@ -10,7 +10,7 @@ std::vector<std::string> EnemyCloneExso::animationNames() {
 }
 
 void EnemyCloneExso::reactToHit(float percent) {
-    if (percent >= BREAK_PERCENT || broken) {
+    if (percent >= breakPercent || broken) {
         return;
     }
     canAct = false;

@@ -6,9 +6,9 @@
 // own walk, shot and death.
 class EnemyCloneExso : public Enemy {
 public:
-    static constexpr float BREAK_PERCENT = 70;
+    static constexpr float breakPercent = 70;
 
-    explicit EnemyCloneExso(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyCloneExso(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override { walk(true); }

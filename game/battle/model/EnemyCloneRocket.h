@@ -5,7 +5,7 @@
 // "enemy-10": stands still to launch one rocket.
 class EnemyCloneRocket : public Enemy {
 public:
-    explicit EnemyCloneRocket(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyCloneRocket(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override { walk(false); }

@@ -5,7 +5,7 @@
 // "enemy-4": fires its pistol while it walks.
 class EnemyHardSoldier : public Enemy {
 public:
-    explicit EnemyHardSoldier(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyHardSoldier(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override { walk(false); }

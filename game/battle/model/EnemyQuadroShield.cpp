@@ -23,12 +23,12 @@ void EnemyQuadroShield::update(float levelClock) {
     }
     movementSpeed = std::fabs(movementSpeed);
     if (moving) {
-        moveTo({position.x - 2 * movementSpeed, position.y}, FLYING_DRAW_ORDER); // a straight dive
+        moveTo({position.x - 2 * movementSpeed, position.y}, flyingDrawOrder); // a straight dive
     }
 }
 
 void EnemyQuadroShield::reactToHit(float percent) {
-    if (percent <= KAMIKAZE_PERCENT && !kamikaze) {
+    if (percent <= kamikazePercent && !kamikaze) {
         kamikaze = true;
         walkAnimation = "smoke";
         onPlayAnimation(0, walkAnimation, true);

@@ -6,16 +6,16 @@
 // level stops it.
 class EnemyQuadroShield : public EnemyQuadroShot {
 public:
-    static constexpr float KAMIKAZE_PERCENT = 50;
-    static constexpr int KAMIKAZE_DAMAGE = 28;
+    static constexpr float kamikazePercent = 50;
+    static constexpr int kamikazeDamage = 28;
 
-    explicit EnemyQuadroShield(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyQuadroShield(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float levelClock) override;
     std::string getAnimNamePause() override { return "flight"; }
     void setMovingFlag(bool value) override;
-    int getDamage() override { return kamikaze ? KAMIKAZE_DAMAGE : damage; }
+    int getDamage() override { return kamikaze ? kamikazeDamage : damage; }
     void run() override { startFlight(); }
 
     bool kamikaze = false;

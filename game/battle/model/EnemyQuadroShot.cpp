@@ -22,7 +22,7 @@ void EnemyQuadroShot::run() {
 
 void EnemyQuadroShot::startFlight() {
     appearAfterDelay([this] { onPlaySound(rotorSound, true); });
-    repeatWhileAlive(FlightPath::ANGLE_SECONDS, [this] { updateAngle(); });
+    repeatWhileAlive(FlightPath::angleSeconds, [this] { updateAngle(); });
 }
 
 void EnemyQuadroShot::update(float) {
@@ -32,7 +32,7 @@ void EnemyQuadroShot::update(float) {
     const engine::Vec2 next =
         flight.nextPosition(position, movementSpeed, fieldSize.width, fieldSize.height - 100);
     if (moving) {
-        moveTo(next, FLYING_DRAW_ORDER);
+        moveTo(next, flyingDrawOrder);
     } else {
         onClearAnimation(0);
     }

@@ -7,9 +7,9 @@
 // anywhere on it. Flying enemies ignore helpers and the ground quake.
 class EnemyQuadroShot : public Enemy {
 public:
-    static constexpr int FLYING_DRAW_ORDER = 999;
+    static constexpr int flyingDrawOrder = 999;
 
-    explicit EnemyQuadroShot(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyQuadroShot(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override;

@@ -23,7 +23,7 @@ void EnemyRobospider::update(float) {
         return;
     }
     const float nextX = position.x - movementSpeed;
-    if (nextX > STOP_X && moving) {
+    if (nextX > stopX && moving) {
         if (!stunned) {
             moveTo({nextX, position.y});
         }

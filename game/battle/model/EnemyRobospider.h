@@ -5,9 +5,9 @@
 // "enemy-12": a robot spider that enters below the field's top, walks to x 400 and launches rockets.
 class EnemyRobospider : public Enemy {
 public:
-    static constexpr float STOP_X = 400;
+    static constexpr float stopX = 400;
 
-    explicit EnemyRobospider(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyRobospider(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override;

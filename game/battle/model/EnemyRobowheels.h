@@ -5,7 +5,7 @@
 // "enemy-9": a rolling bomb that never attacks and detonates where it stops.
 class EnemyRobowheels : public Enemy {
 public:
-    explicit EnemyRobowheels(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyRobowheels(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override { walk(true); }

@@ -5,7 +5,7 @@
 // "enemy-2": a sniper that stands still for each shot.
 class EnemyShooter : public Enemy {
 public:
-    explicit EnemyShooter(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemyShooter(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override { walk(false); }

@@ -5,7 +5,7 @@
 // "enemy-1": a machine-gunner that stands still for each burst of four.
 class EnemySoldier : public Enemy {
 public:
-    explicit EnemySoldier(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemySoldier(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override { walk(false); }

@@ -2,21 +2,21 @@
 
 namespace {
 
-const char* const SHIELD_UP_ATTACK = "steps_fire";
-const char* const SHIELD_DOWN_ATTACK = "stay_Shit_ire";
-const char* const DROP_SHIELD = "idle_shield";
+const char* const shieldUpAttack = "steps_fire";
+const char* const shieldDownAttack = "stay_Shit_ire";
+const char* const dropShieldAnimation = "idle_shield";
 
 } // namespace
 
 EnemySoldierShield::EnemySoldierShield(const enemyInfoStruct& info, engine::Size fieldSize)
     : Enemy(info, fieldSize) {
-    attackAnimation = SHIELD_UP_ATTACK;
+    attackAnimation = shieldUpAttack;
     walkAnimation = "steps_Shit";
     deathAnimation = "dead_Shit";
 }
 
 std::vector<std::string> EnemySoldierShield::animationNames() {
-    return {SHIELD_UP_ATTACK, SHIELD_DOWN_ATTACK, DROP_SHIELD, "steps_Shit", "dead_Shit"};
+    return {shieldUpAttack, shieldDownAttack, dropShieldAnimation, "steps_Shit", "dead_Shit"};
 }
 
 void EnemySoldierShield::update(float) {
@@ -43,12 +43,12 @@ void EnemySoldierShield::dropShield() {
     onClearAnimation(1);
     dropping = true;
     dropped = true;
-    attackAnimation = SHIELD_DOWN_ATTACK;
-    onPlayAnimation(0, DROP_SHIELD, false);
-    startCountdown(DROP_SECONDS, [this] {
+    attackAnimation = shieldDownAttack;
+    onPlayAnimation(0, dropShieldAnimation, false);
+    startCountdown(dropSeconds, [this] {
         dropping = false;
         attackDistance = static_cast<int>(fieldSize.width); // it may now attack from anywhere
-        onPlayAndPauseAnimation(0, SHIELD_DOWN_ATTACK, false);
+        onPlayAndPauseAnimation(0, shieldDownAttack, false);
     });
     movementSpeed = 0;
     baseSpeed = 0; // it never walks again, not even when a slow-down ends

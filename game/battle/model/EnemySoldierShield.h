@@ -6,9 +6,9 @@
 // down (after that hit, or when it can walk no further) it stands and fires from anywhere.
 class EnemySoldierShield : public Enemy {
 public:
-    static constexpr float DROP_SECONDS = 1.8f;
+    static constexpr float dropSeconds = 1.8f;
 
-    explicit EnemySoldierShield(const enemyInfoStruct& info, engine::Size fieldSize = DEFAULT_FIELD_SIZE);
+    explicit EnemySoldierShield(const enemyInfoStruct& info, engine::Size fieldSize = defaultFieldSize);
     static std::vector<std::string> animationNames();
 
     void update(float) override;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr float TURN_X = 300;
-constexpr float DEGREES = 3.14159265358979f / 180.0f;
+constexpr float turnX = 300;
+constexpr float radiansPerDegree = 3.14159265358979f / 180.0f;
 
 } // namespace
 
@@ -21,11 +21,11 @@ engine::Vec2 FlightPath::nextPosition(engine::Vec2 position, float& speed, float
     if (position.x < fieldWidth) {
         entered = true;
     }
-    if (position.x < TURN_X || (entered && position.x > fieldWidth)) {
+    if (position.x < turnX || (entered && position.x > fieldWidth)) {
         speed = -speed;
     }
     if (position.y < 0 || position.y > ceiling) {
         angle = 360 - angle;
     }
-    return {position.x - speed, position.y + climbFactor * std::sin(angle * DEGREES)};
+    return {position.x - speed, position.y + climbFactor * std::sin(angle * radiansPerDegree)};
 }

@@ -7,7 +7,7 @@
 // ceiling.
 class FlightPath {
 public:
-    static constexpr float ANGLE_SECONDS = 4;
+    static constexpr float angleSeconds = 4;
 
     // climb factor in [0.5, 3.0), angle 20 to 80 degrees
     void updateAngle();

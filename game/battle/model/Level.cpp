@@ -18,35 +18,35 @@
 
 namespace {
 
-constexpr float WAVE_RESPAWN_INTERVAL = 2.0f; // seconds, for a level with waves
-constexpr float WAIT_SECONDS = 9999;          // the wait for a clear field only serves its steps
-constexpr float WEAPON_POPUP_DELAY = 0.1f;
-constexpr int LANE_SPACING = 100;
-constexpr int MINE_DAMAGE = 160;
-constexpr int SPIKES_DAMAGE = 1;
-constexpr int ESCORT_SECONDS = 4;
-const std::string ESCORT_KIND = "enemy-7";
-constexpr float DELAYED_STRIKE_SECONDS = 0.3f;
+constexpr float waveRespawnInterval = 2.0f; // seconds, for a level with waves
+constexpr float waitSeconds = 9999;         // the wait for a clear field only serves its steps
+constexpr float weaponPopupDelay = 0.1f;
+constexpr int laneSpacing = 100;
+constexpr int mineDamage = 160;
+constexpr int spikesDamage = 1;
+constexpr int escortSeconds = 4;
+const std::string escortKind = "enemy-7";
+constexpr float delayedStrikeSeconds = 0.3f;
 // A round of strikes restarts once every enemy has been struck, if there are fewer than this many.
-constexpr std::size_t ROUND_RESTART_BELOW = 5;
-constexpr int FIRST_WIN_FACTOR = 5;
+constexpr std::size_t roundRestartBelow = 5;
+constexpr int firstWinFactor = 5;
 
 // Reward by level number: the first row whose bound is at least the number.
 struct RewardRow {
     int bound;
     int reward;
 };
-constexpr RewardRow REWARDS[] = {{16, 24}, {32, 36}, {48, 52}, {64, 76}, {80, 110}};
+constexpr RewardRow rewards[] = {{16, 24}, {32, 36}, {48, 52}, {64, 76}, {80, 110}};
 
-const std::string HERO_PREFIX = "character-";
-const std::string ENEMY_PREFIX = "enemy-";
-const std::string BOSS_PREFIX = "boss-";
+const std::string heroPrefix = "character-";
+const std::string enemyPrefix = "enemy-";
+const std::string bossPrefix = "boss-";
 
 } // namespace
 
 Level::Level(const levelInfoStuct& info)
     : info(info),
-      respawnInterval(info.waves.empty() ? static_cast<float>(TIME_RESPAWN_ENEMY) : WAVE_RESPAWN_INTERVAL) {}
+      respawnInterval(info.waves.empty() ? static_cast<float>(TIME_RESPAWN_ENEMY) : waveRespawnInterval) {}
 
 Level::~Level() = default;
 
@@ -81,9 +81,9 @@ void Level::announceUnlockedWeapon() {
         return;
     }
     GameCore::getInstance()->store->foreachInCategory(
-        SHOP_CATEGORY_WEAPONS, [this](int, const shopItemStruct& item) {
+        shopCategoryWeapons, [this](int, const shopItemStruct& item) {
             if (item.lvlOpening == info.name) {
-                startTimer(WEAPON_POPUP_DELAY, [itemName = item.name](Level& level) {
+                startTimer(weaponPopupDelay, [itemName = item.name](Level& level) {
                     level.onShowPopupInfoCharacter(itemName);
                 });
             }
@@ -92,7 +92,7 @@ void Level::announceUnlockedWeapon() {
 
 void Level::initBlockage() {
     GameCore::getInstance()->store->foreachInCategory(
-        SHOP_CATEGORY_HELPERS, [this](int index, const shopItemStruct& item) {
+        shopCategoryHelpers, [this](int index, const shopItemStruct& item) {
             if (!item.opened || item.params.empty()) {
                 return;
             }
@@ -113,7 +113,7 @@ void Level::initBlockage() {
 void Level::initCharacter() {
     const auto factory = GameCore::getInstance()->characterFactory;
     for (const int number : info.characters) {
-        const std::string name = HERO_PREFIX + std::to_string(number);
+        const std::string name = heroPrefix + std::to_string(number);
         if (characters.count(name) == 0) {
             if (auto hero = factory->initCharacter(name)) {
                 characters.emplace(name, std::move(hero));
@@ -315,7 +315,7 @@ void Level::spawnWave() {
     allWavesSpawned = false;
     const std::vector<int> wave = info.waves[static_cast<std::size_t>(waveIndex)];
     for (const int kind : wave) {
-        initEnemies(ENEMY_PREFIX + std::to_string(kind));
+        initEnemies(enemyPrefix + std::to_string(kind));
     }
     ++waveIndex;
     checkRespawnBoss();
@@ -323,7 +323,7 @@ void Level::spawnWave() {
 
 void Level::waitForClearField() {
     waitTimerId = TimerManager::getInstance()->addBasicTimer(
-        WAIT_SECONDS, nullptr, whileAlive(this, [](Level& level, timerInfoStruct) {
+        waitSeconds, nullptr, whileAlive(this, [](Level& level, timerInfoStruct) {
             if (level.waitTimerId != -1 && level.isFieldClear()) {
                 TimerManager::getInstance()->removeTimer(level.waitTimerId);
                 level.waitTimerId = -1;
@@ -354,7 +354,7 @@ void Level::checkRespawnBoss() {
     }
     if (comes) {
         initEnemies(
-            GameCore::getInstance()->enemiesFactory->getInfoByName(BOSS_PREFIX + std::to_string(kind)).name);
+            GameCore::getInstance()->enemiesFactory->getInfoByName(bossPrefix + std::to_string(kind)).name);
     }
 }
 
@@ -395,8 +395,8 @@ void Level::addEnemyAt(const std::shared_ptr<Enemy>& enemy, engine::Vec2 positio
 int Level::chooseLane(int startY) const {
     int y = startY;
     for (const auto& [id, enemy] : enemies) {
-        if (std::abs(static_cast<int>(enemy->position.y) - y) < LANE_SPACING) {
-            y -= LANE_SPACING;
+        if (std::abs(static_cast<int>(enemy->position.y) - y) < laneSpacing) {
+            y -= laneSpacing;
             if (y < 1) {
                 const int h = static_cast<int>(battlefieldSize.height);
                 y = engine::Random::shared().range(h / 4, h - h / 4);
@@ -434,7 +434,7 @@ void Level::connectEnemyEvents(Enemy& enemy) {
     });
     enemy.onBossLanded = whileAlive(this, [](Level& level) { level.bossLanded = true; });
     enemy.onReinforcements =
-        whileAlive(this, [](Level& level) { level.respawnEnemiesForBoss(ESCORT_SECONDS, ESCORT_KIND); });
+        whileAlive(this, [](Level& level) { level.respawnEnemiesForBoss(escortSeconds, escortKind); });
 }
 
 void Level::enemyDestroyed(Enemy& enemy, const std::string& animation) {
@@ -483,9 +483,9 @@ bool Level::enemyIntersectBlockage(long enemyId, const std::string& helperName, 
     if (!entering) {
         enemy->setSlowDownEnemy(false);
     } else if (helperName == "mine") {
-        enemy->obtainDamage(MINE_DAMAGE, "");
+        enemy->obtainDamage(mineDamage, "");
     } else if (helperName == "spikes") {
-        enemy->obtainDamage(SPIKES_DAMAGE, "");
+        enemy->obtainDamage(spikesDamage, "");
     } else {
         enemy->setSlowDownEnemy(true);
     }
@@ -527,14 +527,14 @@ void Level::setPauseAll(bool paused) {
 // Reward.
 
 int Level::getScore() {
-    for (const RewardRow& row : REWARDS) {
+    for (const RewardRow& row : rewards) {
         if (info.number <= row.bound) {
             score = row.reward;
             break;
         }
     }
     if (levelWon && !LevelManager::checkCompleteLevel(info.name)) {
-        return score * FIRST_WIN_FACTOR;
+        return score * firstWinFactor;
     }
     if (!levelWon) {
         const int waveCount = static_cast<int>(info.waves.size());
@@ -575,7 +575,7 @@ void Level::castingSA(const std::string& name) {
     if (name != "character-1" && name != "character-3") {
         return;
     }
-    if (superAttackTargets.size() == enemies.size() && superAttackTargets.size() < ROUND_RESTART_BELOW) {
+    if (superAttackTargets.size() == enemies.size() && superAttackTargets.size() < roundRestartBelow) {
         superAttackTargets.clear();
     }
     const long target = chooseSuperAttackTarget();
@@ -587,7 +587,7 @@ void Level::castingSA(const std::string& name) {
         strikeEnemy(target, name);
     } else {
         findEnemy(target)->setStuningFlag(true);
-        startTimer(DELAYED_STRIKE_SECONDS, [target, name](Level& level) { level.strikeEnemy(target, name); });
+        startTimer(delayedStrikeSeconds, [target, name](Level& level) { level.strikeEnemy(target, name); });
     }
     superAttackTargets.push_back(target);
 }

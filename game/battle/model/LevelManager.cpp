@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float BOSS_SHAKE_SECONDS = 2.0f;
+constexpr float bossShakeSeconds = 2.0f;
 
 // Re-raises every call of the level's event as the manager's event of the same shape. The manager
 // lives as long as the process, so the level may keep the reference.
@@ -79,7 +79,7 @@ std::shared_ptr<Level> LevelManager::createLevel(const levelInfoStuct& descripti
 
 void LevelManager::connectLevelEvents(Level& current) {
     relay(current.onShowPopupSuperAttack, onShowPopupSuperAttack);
-    current.onBossDestroyed = [this] { onRunShakeEffect(BOSS_SHAKE_SECONDS); };
+    current.onBossDestroyed = [this] { onRunShakeEffect(bossShakeSeconds); };
     current.onLevelComplete = [this] { levelCompleteSuccess(false); };
     current.onTrainingLevelComplete = [this] {
         levelCompleteSuccess(!GameCore::getInstance()->store->isFirstByingComplete());

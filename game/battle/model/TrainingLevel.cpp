@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int LESSON_SUPER_ATTACK_ITEMS = 4;
+constexpr int lessonSuperAttackItems = 4;
 
 } // namespace
 
@@ -19,7 +19,7 @@ void TrainingLevel::raiseVictory() {
 }
 
 void TrainingLevel::stockSuperAttack(const std::string& hero) {
-    GameCore::getInstance()->stash->setSuperattackItem(hero, LESSON_SUPER_ATTACK_ITEMS);
+    GameCore::getInstance()->stash->setSuperattackItem(hero, lessonSuperAttackItems);
 }
 
 void TrainingLevel::selectOnly(const std::string& name) {

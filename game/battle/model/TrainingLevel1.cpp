@@ -8,17 +8,17 @@
 
 namespace {
 
-const std::string HERO = "character-1";
-constexpr float HOLD_BEFORE_EDGE = 250; // the soldier is held this far inside the right edge
-constexpr float POPUP_DELAY = 0.1f;
+const std::string heroName = "character-1";
+constexpr float holdBeforeEdge = 250; // the soldier is held this far inside the right edge
+constexpr float popupDelay = 0.1f;
 
 } // namespace
 
 void TrainingLevel1::initCharacter() {
-    if (const auto hero = GameCore::getInstance()->characterFactory->initCharacter(HERO)) {
-        characters.emplace(HERO, hero);
-        connectFiringEvents(HERO, *hero);
-        setSelectCharacter(HERO);
+    if (const auto hero = GameCore::getInstance()->characterFactory->initCharacter(heroName)) {
+        characters.emplace(heroName, hero);
+        connectFiringEvents(heroName, *hero);
+        setSelectCharacter(heroName);
     }
 }
 
@@ -26,7 +26,7 @@ void TrainingLevel1::run() {
     announceCharacters(-1);
     initBlockage();
     initTrainingLevel1();
-    startTimer(POPUP_DELAY, [](Level& level) { level.onShowPopupInfoCharacter(HERO); });
+    startTimer(popupDelay, [](Level& level) { level.onShowPopupInfoCharacter(heroName); });
 }
 
 void TrainingLevel1::initTrainingLevel1() {
@@ -50,7 +50,7 @@ void TrainingLevel1::initSoldier() {
 }
 
 void TrainingLevel1::stopEnemyandShowArrow(Enemy& soldier) {
-    if (soldier.position.x <= battlefieldSize.width - HOLD_BEFORE_EDGE && !engaged) {
+    if (soldier.position.x <= battlefieldSize.width - holdBeforeEdge && !engaged) {
         soldier.setPause(true);
         onArrowByEnemy(soldier.id);
         enemiesHeld = true;

@@ -5,10 +5,10 @@
 
 namespace {
 
-const std::string HERO = "character-1";
-const std::string SECOND_HERO = "character-2";
-constexpr float STOP_BEFORE_EDGE = 200; // the lesson stops the soldiers this far inside the right edge
-constexpr int SOLDIERS = 2;
+const std::string heroName = "character-1";
+const std::string secondHero = "character-2";
+constexpr float stopBeforeEdge = 200; // the lesson stops the soldiers this far inside the right edge
+constexpr int lessonSoldiers = 2;
 
 } // namespace
 
@@ -18,9 +18,9 @@ void TrainingLevel2::run() {
 }
 
 void TrainingLevel2::initTrainingLevel() {
-    stockSuperAttack(HERO);
+    stockSuperAttack(heroName);
     announceCharacters();
-    for (int i = 0; i < SOLDIERS; ++i) {
+    for (int i = 0; i < lessonSoldiers; ++i) {
         initSoldier();
     }
 }
@@ -31,10 +31,10 @@ void TrainingLevel2::initSoldier() {
         return;
     }
     watchPosition(this, *soldier, [](TrainingLevel2& level, Enemy& enemy) {
-        if (enemy.position.x <= level.battlefieldSize.width - STOP_BEFORE_EDGE && !level.lessonStarted) {
+        if (enemy.position.x <= level.battlefieldSize.width - stopBeforeEdge && !level.lessonStarted) {
             enemy.setPause(true);
             level.lessonStarted = true;
-            level.onArrowBySa(HERO);
+            level.onArrowBySa(heroName);
         }
     });
     const long id = soldier->id;
@@ -53,7 +53,7 @@ void TrainingLevel2::initSoldier() {
 void TrainingLevel2::startLesson() {
     pauseAllEnemy();
     lessonStarted = true;
-    onArrowBySa(HERO);
+    onArrowBySa(heroName);
 }
 
 void TrainingLevel2::useSuperAttack(const std::string& name) {
@@ -71,7 +71,7 @@ void TrainingLevel2::runSoldiers() {
 }
 
 void TrainingLevel2::setSelectCharacter(const std::string& name) {
-    if (name == SECOND_HERO && !secondHeroChosen) {
+    if (name == secondHero && !secondHeroChosen) {
         secondHeroChosen = true;
         setPauseAll(false);
         TimerManager::getInstance()->getTimer(respawnTimerId)->resume();

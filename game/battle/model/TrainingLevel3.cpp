@@ -5,8 +5,8 @@
 
 namespace {
 
-const std::string SECOND_HERO = "character-2";
-constexpr float HOLD_BEFORE_EDGE = 120; // the soldier is held this far inside the right edge
+const std::string secondHero = "character-2";
+constexpr float holdBeforeEdge = 120; // the soldier is held this far inside the right edge
 
 } // namespace
 
@@ -16,7 +16,7 @@ void TrainingLevel3::run() {
 }
 
 void TrainingLevel3::initTrainingLevel() {
-    stockSuperAttack(SECOND_HERO);
+    stockSuperAttack(secondHero);
     secondHeroChosen = false;
     arrowShown = false;
     announceCharacters();
@@ -29,7 +29,7 @@ std::shared_ptr<Enemy> TrainingLevel3::initSoldier() {
         return nullptr;
     }
     watchPosition(this, *soldier, [](TrainingLevel3& level, Enemy& enemy) {
-        if (enemy.position.x <= level.battlefieldSize.width - HOLD_BEFORE_EDGE && !level.arrowShown &&
+        if (enemy.position.x <= level.battlefieldSize.width - holdBeforeEdge && !level.arrowShown &&
             !level.secondHeroChosen) {
             level.arrowShown = true;
             level.onArrowByCharacter();
@@ -47,7 +47,7 @@ void TrainingLevel3::hitByEnemy(long enemyId, int damage, const std::string& dam
 }
 
 void TrainingLevel3::setSelectCharacter(const std::string& name) {
-    if (name == SECOND_HERO && !secondHeroChosen) {
+    if (name == secondHero && !secondHeroChosen) {
         secondHeroChosen = true;
         arrowShown = false;
         startOrdinaryWaves();
@@ -55,13 +55,13 @@ void TrainingLevel3::setSelectCharacter(const std::string& name) {
             lessonSoldier->setPause(false);
         }
         onClearArrowByCharacter();
-        onArrowBySa(SECOND_HERO);
+        onArrowBySa(secondHero);
     }
     selectOnly(name);
 }
 
 void TrainingLevel3::onSaAvtivated() {
-    onArrowBySa(SECOND_HERO);
+    onArrowBySa(secondHero);
 }
 
 void TrainingLevel3::useSuperAttack(const std::string& name) {

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr float MINE_BEFORE_EDGE = 150; // where the lesson's mine lies, inside the right edge
-constexpr float STOP_BEFORE_EDGE = 200; // where the clones stop before it
-constexpr int MINE_COUNT = 3;
-constexpr int CLONES = 3;
-constexpr float CLONE_START_MARGIN = 100; // beyond the right edge
-constexpr float CLONE_SPACING = 100;
-constexpr int MINE_DAMAGE = 160;
+constexpr float mineBeforeEdge = 150; // where the lesson's mine lies, inside the right edge
+constexpr float stopBeforeEdge = 200; // where the clones stop before it
+constexpr int mineCount = 3;
+constexpr int lessonClones = 3;
+constexpr float cloneStartMargin = 100; // beyond the right edge
+constexpr float cloneSpacing = 100;
+constexpr int mineDamage = 160;
 
 } // namespace
 
@@ -32,22 +32,22 @@ void TrainingLevelMine::initTrainingLevel() {
 }
 
 void TrainingLevelMine::initMine() {
-    const engine::Vec2 place(std::trunc(battlefieldSize.width - MINE_BEFORE_EDGE),
+    const engine::Vec2 place(std::trunc(battlefieldSize.width - mineBeforeEdge),
                              std::trunc(battlefieldSize.height * 0.5f));
-    onInitBlockage(place, "mine", MINE_COUNT);
+    onInitBlockage(place, "mine", mineCount);
 }
 
 void TrainingLevelMine::initEnemiesForMine() {
-    for (int i = 0; i < CLONES; ++i) {
-        const engine::Vec2 start(battlefieldSize.width + CLONE_START_MARGIN,
-                                 battlefieldSize.height * 0.5f + 50 - CLONE_SPACING * static_cast<float>(i));
+    for (int i = 0; i < lessonClones; ++i) {
+        const engine::Vec2 start(battlefieldSize.width + cloneStartMargin,
+                                 battlefieldSize.height * 0.5f + 50 - cloneSpacing * static_cast<float>(i));
         const auto clone = initEnemy("enemy-8", start);
         if (!clone) {
             continue;
         }
         const bool pointsAtMine = i == 0;
         watchPosition(this, *clone, [pointsAtMine](TrainingLevelMine& level, Enemy& enemy) {
-            if (!level.mineActivated && enemy.position.x <= level.battlefieldSize.width - STOP_BEFORE_EDGE) {
+            if (!level.mineActivated && enemy.position.x <= level.battlefieldSize.width - stopBeforeEdge) {
                 if (pointsAtMine) {
                     level.onArrowByMine();
                 }
@@ -95,7 +95,7 @@ bool TrainingLevelMine::enemyIntersectBlockage(long enemyId, const std::string&,
         return false;
     }
     if (exploded) {
-        enemy->obtainDamage(MINE_DAMAGE, "");
+        enemy->obtainDamage(mineDamage, "");
     }
     return true;
 }

@@ -124,7 +124,7 @@ void BattleOutcome::showPopupGameOver(bool won) {
     scene_.isGameOverShown = true;
     result_ = Result{won, scene_.level().getScore()};
     auto& settings = engine::SettingsStore::shared();
-    settings.setInt(COUNT_SHOWED_KEY, settings.getInt(COUNT_SHOWED_KEY, 0) + 1);
+    settings.setInt(countShowedKey, settings.getInt(countShowedKey, 0) + 1);
 
     BattleDialogs::GameOverActions actions;
     actions.restart = [this] {

@@ -10,7 +10,7 @@
 namespace {
 
 // The layout's own texts that are localization keys rather than text.
-constexpr const char* kLocalizedTexts[] = {"labelTitle", "labelSound", "labelMusic"};
+constexpr const char* localizedTexts[] = {"labelTitle", "labelSound", "labelMusic"};
 
 } // namespace
 
@@ -24,7 +24,7 @@ PausePopup::PausePopup(engine::Node* parent, bool showRestart) {
         return;
     }
     engine::Node* layout = popup->getPopup();
-    for (const char* name : kLocalizedTexts) {
+    for (const char* name : localizedTexts) {
         if (auto* label = findNodeByName<engine::TextLabel>(layout, name); label && !label->text().empty()) {
             label->setText(localized(label->text()));
         }
@@ -66,7 +66,7 @@ void PausePopup::stackWithoutRestart() {
     // Both sit on the popup's centre line, "btnBack" above, "btnMenu" below.
     const float menuHeight = menu->contentSize().height;
     const float backHeight = back->contentSize().height;
-    const float half = (menuHeight + backHeight + kStackedGap) * 0.5f;
+    const float half = (menuHeight + backHeight + stackedGap) * 0.5f;
     menu->setPositionY(-(half - menuHeight * 0.5f));
     back->setPositionY(half - backHeight * 0.5f);
 }

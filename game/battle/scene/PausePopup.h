@@ -24,7 +24,7 @@ public:
     std::function<void()> menuCallback;
 
     // Between "btnBack" and "btnMenu" when they stand alone.
-    static constexpr float kStackedGap = 50;
+    static constexpr float stackedGap = 50;
 
 private:
     template <class Controller, class... Args> friend Controller* openOwnedByPopup(Args&&... args);

@@ -24,7 +24,7 @@ public:
     void writeSplitPicture(const std::string& path, int width, int height, engine::Color4B left,
                            engine::Color4B right);
 
-    static constexpr const char* kFont = "fonts/DejaVuSans.ttf";
+    static constexpr const char* fontPath = "fonts/DejaVuSans.ttf";
 
 private:
     std::filesystem::path root_;

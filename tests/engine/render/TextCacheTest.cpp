@@ -24,27 +24,28 @@ protected:
 TEST_F(TextCacheTest, MeasuredSizeIsTheRasterisedSize) {
     const FontTextMetrics metrics(assets_.files()); // what the scene graph's labels are sized by
     for (const std::string text : {"Shop", "Магазин", "Level 12\nWave 3", "ё"}) {
-        const Size measured = metrics.measure(text, TestAssets::kFont, 30);
-        const TextCache::Line line = texts_.text(text, TestAssets::kFont, 30);
+        const Size measured = metrics.measure(text, TestAssets::fontPath, 30);
+        const TextCache::Line line = texts_.text(text, TestAssets::fontPath, 30);
         ASSERT_NE(line.texture, nullptr) << text;
         EXPECT_EQ(measured, line.size) << text;
         EXPECT_GT(measured.width, 0) << text;
     }
-    EXPECT_GT(texts_.measure("a\nb", TestAssets::kFont, 30).height,
-              texts_.measure("a", TestAssets::kFont, 30).height * 1.5f);
+    EXPECT_GT(texts_.measure("a\nb", TestAssets::fontPath, 30).height,
+              texts_.measure("a", TestAssets::fontPath, 30).height * 1.5f);
 }
 
 TEST_F(TextCacheTest, EmptyTextAndMissingFontDrawNothing) {
-    EXPECT_EQ(texts_.text("", TestAssets::kFont, 30).texture, nullptr);
+    EXPECT_EQ(texts_.text("", TestAssets::fontPath, 30).texture, nullptr);
     EXPECT_EQ(texts_.text("Shop", "fonts/None.ttf", 30).texture, nullptr);
     EXPECT_EQ(texts_.measure("Shop", "fonts/None.ttf", 30), Size());
 }
 
 TEST_F(TextCacheTest, TextsUnusedForAWhileAreDropped) {
-    SDL_Texture* kept = texts_.text("kept", TestAssets::kFont, 20).texture;
-    texts_.text("dropped", TestAssets::kFont, 20);
-    for (std::int64_t frame = 0; frame <= TextCache::kFramesKept; ++frame) {
-        EXPECT_EQ(texts_.text("kept", TestAssets::kFont, 20).texture, kept) << "cached, not rasterised again";
+    SDL_Texture* kept = texts_.text("kept", TestAssets::fontPath, 20).texture;
+    texts_.text("dropped", TestAssets::fontPath, 20);
+    for (std::int64_t frame = 0; frame <= TextCache::framesKept; ++frame) {
+        EXPECT_EQ(texts_.text("kept", TestAssets::fontPath, 20).texture, kept)
+            << "cached, not rasterised again";
         texts_.endFrame();
     }
     EXPECT_EQ(texts_.cachedTextCount(), 1u);

@@ -10,11 +10,11 @@ namespace a = engine::actions;
 
 namespace {
 
-constexpr float kFrame = 1 / 60.0f;
+constexpr float frameSeconds = 1 / 60.0f;
 
 void runFrames(int count) {
     for (int i = 0; i < count; ++i) {
-        ActionManager::main().update(kFrame);
+        ActionManager::main().update(frameSeconds);
     }
 }
 

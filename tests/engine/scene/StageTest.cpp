@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1 / 60.0f;
+constexpr float frameSeconds = 1 / 60.0f;
 
 class CountingScene : public Scene {
 public:
@@ -30,7 +30,7 @@ protected:
     ~StageTest() override { stage.end(); }
     void runFrames(int count) {
         for (int i = 0; i < count; ++i) {
-            stage.runFrame(kFrame);
+            stage.runFrame(frameSeconds);
         }
     }
     Stage stage;

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1 / 60.0f;
+constexpr float frameSeconds = 1 / 60.0f;
 
 class WidgetTest : public ::testing::Test {
 protected:
@@ -26,7 +26,7 @@ protected:
     void touch(TouchPhase phase, Vec2 point) { stage.dispatchTouch(phase, point); }
     void runFrames(int count) {
         for (int i = 0; i < count; ++i) {
-            stage.runFrame(kFrame);
+            stage.runFrame(frameSeconds);
         }
     }
     // A button of 100 × 50 with its bottom-left corner at `corner`.

@@ -18,7 +18,7 @@
 // the asset root, the desktop notification host, and frames stepped as the game steps them.
 class DataTest : public ::testing::Test {
 protected:
-    static constexpr std::int64_t START = 1'700'000'000; // Unix seconds
+    static constexpr std::int64_t startTime = 1'700'000'000; // Unix seconds
 
     void SetUp() override {
         engine::WallClock::install(clock);
@@ -64,5 +64,5 @@ protected:
     }
 
     engine::TemporarySettingsStore settings;
-    std::shared_ptr<engine::FakeWallClock> clock = std::make_shared<engine::FakeWallClock>(START);
+    std::shared_ptr<engine::FakeWallClock> clock = std::make_shared<engine::FakeWallClock>(startTime);
 };

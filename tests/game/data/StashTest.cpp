@@ -82,7 +82,7 @@ TEST_F(StashTest, RemovingTakesOnlyWhatTheBalanceCoversAndSavesEitherWay) {
 }
 
 TEST_F(StashTest, StartUpCatchUpCreditsTheTimeAwayFromTheSavedCountdown) {
-    constexpr std::int64_t YEAR = 365LL * 24 * 3600;
+    constexpr std::int64_t year = 365LL * 24 * 3600;
     struct Case {
         int energy;
         std::int64_t ago;
@@ -95,8 +95,8 @@ TEST_F(StashTest, StartUpCatchUpCreditsTheTimeAwayFromTheSavedCountdown) {
         {0, 10 * 3600, 900, 8, 900}, // ten hours fill the meter
         {5, 600, 900, 5, 300},       // the countdown goes on where it stood
         {5, -2000, 900, 7, 700},     // a clock set back counts by the size of the jump
-        {2, 30 * YEAR, 900, 8, 900}, // years either way never overfill
-        {2, -30 * YEAR, 900, 8, 900},
+        {2, 30 * year, 900, 8, 900}, // years either way never overfill
+        {2, -30 * year, 900, 8, 900},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ago);
@@ -150,8 +150,8 @@ TEST_F(StashTest, AGapOfThreeSecondsCreditsNothingAndFourRunsTheCatchUp) {
 }
 
 TEST_F(StashTest, InRunGapsFillTheMeterAtMostAndNeverLeaveANegativeCountdown) {
-    constexpr std::int64_t YEAR = 365LL * 24 * 3600;
-    const std::int64_t jumps[] = {7200, 30 * YEAR, -30 * YEAR, 450, -450};
+    constexpr std::int64_t year = 365LL * 24 * 3600;
+    const std::int64_t jumps[] = {7200, 30 * year, -30 * year, 450, -450};
     for (const std::int64_t jump : jumps) {
         SCOPED_TRACE(jump);
         leaveSavedCountdown(5, 0, 900);
@@ -355,7 +355,7 @@ TEST_F(StashTest, EveryChangeIsOnDiskWhenTheStoreIsOpenedAgain) {
     clock->advance(50);
     stash->removeEnergy(2);
     EXPECT_EQ(reopened().getInt(ENERGY, 0), 6);
-    EXPECT_EQ(settings.store().getInt(Stash::beginTimeEnergyKey, 0), START + 50);
+    EXPECT_EQ(settings.store().getInt(Stash::beginTimeEnergyKey, 0), startTime + 50);
     EXPECT_EQ(settings.store().getInt(Stash::timerEnergyKey, 0), 900);
 
     stash->activateGoldX2Bonus(3);

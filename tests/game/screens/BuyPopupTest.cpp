@@ -154,15 +154,15 @@ TEST_F(BuyPopupTest, TheSandboxStoreAsksToConfirmTheProduct) {
     const int gold = stash->gold;
     BuyGoldPopup* popup = BuyGoldPopup::open(scene);
     buy(*popup, 1);
-    EXPECT_EQ(harness.text(engine::SceneSandboxOverlay::kProductName), "Buy Money1?");
-    harness.tap(engine::SceneSandboxOverlay::kCancelName);
+    EXPECT_EQ(harness.text(engine::SceneSandboxOverlay::productNameLabel), "Buy Money1?");
+    harness.tap(engine::SceneSandboxOverlay::cancelName);
     harness.stepFrames(1);
-    EXPECT_EQ(harness.tryFind(engine::SceneSandboxOverlay::kPurchaseName), nullptr);
+    EXPECT_EQ(harness.tryFind(engine::SceneSandboxOverlay::purchaseName), nullptr);
     EXPECT_EQ(stash->gold, gold);
     EXPECT_TRUE(isOpen("BuyGoldPopup"));
 
     buy(*popup, 3);
-    harness.tap(engine::SceneSandboxOverlay::kConfirmName);
+    harness.tap(engine::SceneSandboxOverlay::confirmName);
     harness.stepFrames(1);
     EXPECT_EQ(stash->gold, gold + 14300);
     EXPECT_FALSE(isOpen("BuyGoldPopup"));

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t oneDay = 86400;
 // 10 March 2026, 10:00 UTC.
-constexpr std::int64_t kMorning = 1'773'136'800;
+constexpr std::int64_t morning = 1'773'136'800;
 
 } // namespace
 
@@ -24,12 +24,12 @@ protected:
     DailyPopupTest() {
         setenv("TZ", "UTC", 1);
         tzset();
-        harness.clock().set(kMorning);
+        harness.clock().set(morning);
     }
 
     // As if the last check had been `daysAgo` days before today, at some time of that day.
     void lastCheckedDaysAgo(int daysAgo, int streak) {
-        const std::tm then = engine::WallClock::localTime(kMorning - daysAgo * kDay + 3600);
+        const std::tm then = engine::WallClock::localTime(morning - daysAgo * oneDay + 3600);
         harness.settings().setInt(DailyPopup::dayKey, then.tm_mday);
         harness.settings().setInt(DailyPopup::monthKey, then.tm_mon);
         harness.settings().setInt(DailyPopup::yearKey, then.tm_year);
@@ -60,13 +60,13 @@ TEST_F(DailyPopupTest, DaysSinceTheLastCheckAndTheFirstCheckEver) {
     EXPECT_EQ(harness.settings().getInt(DailyPopup::yearKey, 0), 126);
     harness.clock().advance(6 * 3600);
     EXPECT_EQ(DailyPopup::chechDayOut(), 0); // later the same day
-    harness.clock().advance(kDay);
+    harness.clock().advance(oneDay);
     EXPECT_EQ(DailyPopup::chechDayOut(), 1);
-    harness.clock().advance(3 * kDay);
+    harness.clock().advance(3 * oneDay);
     EXPECT_EQ(DailyPopup::chechDayOut(), 3);
     EXPECT_EQ(DailyPopup::chechDayOut(), 0);
     // Across the end of the year: from 31 December to 10 March.
-    harness.clock().set(kMorning);
+    harness.clock().set(morning);
     harness.settings().setInt(DailyPopup::dayKey, 31);
     harness.settings().setInt(DailyPopup::monthKey, 11);
     harness.settings().setInt(DailyPopup::yearKey, 125);
@@ -131,7 +131,7 @@ TEST_F(DailyPopupTest, ClosingFromOutsideGrantsNothingButUsesUpTheDay) {
     EXPECT_EQ(harness.settings().getInt(DailyPopup::streakKey, -1), 2);
     harness.stepFrames(1);
 
-    harness.clock().advance(kDay);
+    harness.clock().advance(oneDay);
     daily = DailyPopup::open(scene);
     EXPECT_EQ(offeredDay(*daily), 3);
 }

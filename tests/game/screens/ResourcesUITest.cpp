@@ -22,7 +22,7 @@ public:
     }
 };
 
-constexpr std::int64_t kWindowSeconds = 14440;
+constexpr std::int64_t windowSeconds = 14440;
 
 } // namespace
 
@@ -155,11 +155,11 @@ TEST_F(ResourcesUITest, EnergyVideosThreePerWindowThroughThePopup) {
     openEnergyPopup();
     EXPECT_FALSE(videoOffered());
     closeEnergyPopup();
-    harness.clock().set(start + kWindowSeconds - 1);
+    harness.clock().set(start + windowSeconds - 1);
     openEnergyPopup();
     EXPECT_FALSE(videoOffered());
     closeEnergyPopup();
-    harness.clock().set(start + kWindowSeconds);
+    harness.clock().set(start + windowSeconds);
     openEnergyPopup();
     EXPECT_TRUE(videoOffered());
     EXPECT_EQ(videosLeft(), 3);
@@ -169,7 +169,7 @@ TEST_F(ResourcesUITest, TheWindowRefillIsWrittenEvenWithNoVideoReady) {
     harness.settings().setInt("count_ads_x2_score", 0);
     harness.settings().setInt("time_first_show_ads_x2_score", static_cast<int>(harness.clock().now()));
     useServices(engine::SandboxAnswer::Fail, engine::SandboxAnswer::Approve); // no video ever ready
-    harness.clock().advance(kWindowSeconds);
+    harness.clock().advance(windowSeconds);
     openEnergyPopup();
     EXPECT_FALSE(videoOffered());
     EXPECT_EQ(videosLeft(), 3);
@@ -202,16 +202,16 @@ TEST_F(ResourcesUITest, TheSandboxVideoCountsDownOverTheSceneAndThenPays) {
     useServices(engine::SandboxAnswer::Ask, engine::SandboxAnswer::Approve);
     openEnergyPopup();
     harness.tap("btnAdvsEnergy");
-    EXPECT_TRUE(harness.isVisible(engine::SceneSandboxOverlay::kVideoName));
-    EXPECT_EQ(harness.text(engine::SceneSandboxOverlay::kCountdownName), "The video ends in 3 s");
+    EXPECT_TRUE(harness.isVisible(engine::SceneSandboxOverlay::videoName));
+    EXPECT_EQ(harness.text(engine::SceneSandboxOverlay::countdownName), "The video ends in 3 s");
     harness.tap("btnClose"); // the video takes every touch
     EXPECT_NE(energyPopup(), nullptr);
     harness.stepSeconds(2.5f);
-    EXPECT_EQ(harness.text(engine::SceneSandboxOverlay::kCountdownName), "The video ends in 1 s");
+    EXPECT_EQ(harness.text(engine::SceneSandboxOverlay::countdownName), "The video ends in 1 s");
     EXPECT_EQ(stash->energy, 7);
     harness.stepSeconds(0.5f);
     harness.stepFrames(1);
-    EXPECT_EQ(harness.tryFind(engine::SceneSandboxOverlay::kVideoName), nullptr);
+    EXPECT_EQ(harness.tryFind(engine::SceneSandboxOverlay::videoName), nullptr);
     EXPECT_EQ(stash->energy, 8);
     EXPECT_EQ(energyPopup(), nullptr);
     engine::SandboxOverlay::install(nullptr);

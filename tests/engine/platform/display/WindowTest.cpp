@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color4B kGreen{0, 200, 80, 255};
+constexpr Color4B greenColour{0, 200, 80, 255};
 
 SDL_Event windowEvent(Uint32 windowId, SDL_WindowEventID kind) {
     SDL_Event event{};
@@ -43,7 +43,7 @@ SDL_Event mouseButton(Uint32 windowId, Uint32 type, Uint8 button, int x, int y) 
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
-        assets_.writeSplitPicture("green.png", 300, 300, kGreen, kGreen);
+        assets_.writeSplitPicture("green.png", 300, 300, greenColour, greenColour);
         AssetFiles::setSharedRoot(assets_.root());
         PictureSize::clearCache();
         options_.windowWidth = 640;
@@ -82,7 +82,7 @@ TEST_F(WindowTest, OpensTheTitledWindowAndWritesWhatItDrew) {
     ASSERT_EQ(shot->w, 640);
     ASSERT_EQ(shot->h, 360);
     const auto at = [&](int x, int y) { return surfacePixel(*shot, x, y); };
-    EXPECT_EQ(at(320, 180), kGreen);
+    EXPECT_EQ(at(320, 180), greenColour);
     EXPECT_EQ(at(320 - 60, 180), (Color4B{0, 0, 0, 255}));
 }
 

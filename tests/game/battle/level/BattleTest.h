@@ -25,7 +25,7 @@
 // scheduler time, then the game core's per-frame update).
 class BattleTest : public ::testing::Test {
 protected:
-    static constexpr engine::Size FIELD{1920, 900};
+    static constexpr engine::Size fieldSize{1920, 900};
 
     void SetUp() override {
         engine::WallClock::install(clock);
@@ -36,7 +36,7 @@ protected:
         engine::Random::shared().seed(7);
         engine::Rand48::shared().seed(7);
         manager = GameCore::getInstance()->levelManager;
-        manager->battlefieldSize = FIELD;
+        manager->battlefieldSize = fieldSize;
     }
 
     void TearDown() override {
@@ -79,7 +79,7 @@ protected:
     // A level on its own, not started, for the rules that need no clock.
     static std::shared_ptr<Level> standalone(const levelInfoStuct& info) {
         auto level = std::make_shared<Level>(info);
-        level->battlefieldSize = FIELD;
+        level->battlefieldSize = fieldSize;
         level->initCharacter();
         return level;
     }

@@ -40,7 +40,7 @@ TEST_F(SuperAttackTest, ThreeEnemiesAreStruckLeftToRightThenANewRoundStarts) {
 
 TEST_F(SuperAttackTest, SixEnemiesGiveFiveDifferentTargetsAndOffScreenEnemiesAreNeverChosen) {
     const auto ids = enemiesAt({100, 200, 300, 400, 500, 600});
-    const long outside = place(*level, "enemy-1", {FIELD.width + 10, 300})->id;
+    const long outside = place(*level, "enemy-1", {fieldSize.width + 10, 300})->id;
     level->beginSA("character-3");
     for (int wave = 0; wave < 5; ++wave) {
         level->castingSA("character-3");
@@ -64,7 +64,7 @@ TEST_F(SuperAttackTest, SixEnemiesGiveFiveDifferentTargetsAndOffScreenEnemiesAre
 }
 
 TEST_F(SuperAttackTest, TheQuakeStunsAndStrikesWalkersButNotFlyersAndHoldsTheWaves) {
-    level->battlefieldSize = FIELD;
+    level->battlefieldSize = fieldSize;
     level->initRespawnEnemies();
     level->enemies.clear();
     const auto walker = place(*level, "enemy-1", {800, 300});

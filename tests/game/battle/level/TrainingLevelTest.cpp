@@ -58,7 +58,7 @@ TEST_F(TrainingLevelTest, LessonOneHoldsTheSoldierUntilTheFirstHitEvenThroughAPa
     play(7);
     const auto soldier = onlyEnemy();
     EXPECT_TRUE(soldier->paused);
-    EXPECT_LE(soldier->position.x, FIELD.width - 250);
+    EXPECT_LE(soldier->position.x, fieldSize.width - 250);
     EXPECT_EQ(shown, (std::vector<std::string>{"popup character-1", "arrow at enemy " + id(soldier)}));
 
     manager->pauseGame();
@@ -171,7 +171,7 @@ TEST_F(TrainingLevelTest, TheMineLessonLocksInputUntilTheMineIsUsedAndSparesFlye
     EXPECT_EQ(shown, (std::vector<std::string>{"arrow at mine"}));
     for (const auto& [enemyId, clone] : lesson->enemies) {
         EXPECT_TRUE(clone->paused);
-        EXPECT_LE(clone->position.x, FIELD.width - 200);
+        EXPECT_LE(clone->position.x, fieldSize.width - 200);
     }
 
     const auto clone = lesson->enemies.begin()->second;

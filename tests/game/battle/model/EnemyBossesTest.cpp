@@ -11,7 +11,7 @@
 namespace {
 
 template <class Boss> std::shared_ptr<Boss> make(float speed = 1) {
-    return std::make_shared<Boss>(enemyRecord("boss", 100, speed), FIELD);
+    return std::make_shared<Boss>(enemyRecord("boss", 100, speed), fieldSize);
 }
 
 TEST(EnemyBossesTest, KiborgWalksInAndStandsAtFiveHundred) {
@@ -69,7 +69,7 @@ TEST(EnemyBossesTest, VorhaltRetreatsTwiceAndIsUntouchableUntilItShowsAgain) {
     auto boss = make<EnemyBossVorhalt>(5);
     EnemyRecorder heard(*boss);
     boss->run();
-    EXPECT_EQ(boss->position.x, FIELD.width + 400);
+    EXPECT_EQ(boss->position.x, fieldSize.width + 400);
 
     boss->obtainDamage(55, ""); // 45 percent
     EXPECT_TRUE(boss->retreating);
@@ -99,7 +99,7 @@ TEST(EnemyBossesTest, VorhaltReactsOnTrackOneWithTheStageItHadAndHoldsFireForTwo
     EXPECT_TRUE(heard.heard("play and pause 0 hit2"));
     boss->castAttack();
     EXPECT_FALSE(heard.heard("shots 3  shoot-2"));
-    stepSeconds(EnemyBossVorhalt::REACTION_SECONDS);
+    stepSeconds(EnemyBossVorhalt::reactionSeconds);
     boss->castAttack();
     EXPECT_TRUE(heard.heard("shots 3  shoot-2"));
 }
@@ -108,7 +108,7 @@ TEST(EnemyBossesTest, MezzaranDescendsBelowSixtyPercentAndLandsAtTheRightEdge) {
     auto boss = make<EnemyBossMezzaran>(2);
     EnemyRecorder heard(*boss);
     boss->run();
-    EXPECT_EQ(boss->position, engine::Vec2(FIELD.width + 400, 20));
+    EXPECT_EQ(boss->position, engine::Vec2(fieldSize.width + 400, 20));
     EXPECT_EQ(heard.lines, std::vector<std::string>{"respawn idle"});
 
     boss->obtainDamage(40, "");
@@ -124,8 +124,8 @@ TEST(EnemyBossesTest, MezzaranDescendsBelowSixtyPercentAndLandsAtTheRightEdge) {
         boss->update(0);
     }
     EXPECT_TRUE(boss->landed);
-    EXPECT_GE(boss->position.x, FIELD.width - 100);
-    EXPECT_LT(boss->position.x, FIELD.width - 94);
+    EXPECT_GE(boss->position.x, fieldSize.width - 100);
+    EXPECT_LT(boss->position.x, fieldSize.width - 94);
     EXPECT_TRUE(heard.heard("play with callback 0 jump"));
     EXPECT_TRUE(heard.heard("box 0 220"));
     boss->castAttack();

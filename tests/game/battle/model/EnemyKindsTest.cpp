@@ -21,7 +21,7 @@
 namespace {
 
 template <class Kind> std::shared_ptr<Kind> make(const enemyInfoStruct& info = enemyRecord("kind")) {
-    return std::make_shared<Kind>(info, FIELD);
+    return std::make_shared<Kind>(info, fieldSize);
 }
 
 // On the field and walking, as after its appearance.
@@ -69,14 +69,14 @@ TEST(EnemyKindsTest, EachKindFiresItsOwnVolleyAndSomeStandStillForIt) {
 
 TEST(EnemyKindsTest, ShieldTakesTheFirstHitInsideTheFieldOnly) {
     auto outside = make<EnemySoldierShield>();
-    outside->position.x = FIELD.width + 50;
+    outside->position.x = fieldSize.width + 50;
     outside->obtainDamage(10, "");
     EXPECT_EQ(outside->currentHp, 90);
     EXPECT_FALSE(outside->dropped);
 
     auto soldier = make<EnemySoldierShield>();
     EnemyRecorder heard(*soldier);
-    enter(*soldier, FIELD.width - 10);
+    enter(*soldier, fieldSize.width - 10);
     soldier->obtainDamage(10, "");
     EXPECT_EQ(soldier->currentHp, 100);
     EXPECT_TRUE(soldier->dropped);
@@ -84,7 +84,7 @@ TEST(EnemyKindsTest, ShieldTakesTheFirstHitInsideTheFieldOnly) {
     soldier->castAttack();
     EXPECT_FALSE(heard.heard("shots 1 pistol stay_Shit_ire")); // nothing while the shield comes down
 
-    stepSeconds(EnemySoldierShield::DROP_SECONDS);
+    stepSeconds(EnemySoldierShield::dropSeconds);
     EXPECT_EQ(soldier->attackDistance, 960);
     EXPECT_TRUE(heard.heard("play and pause 0 stay_Shit_ire"));
     soldier->castAttack();
@@ -181,25 +181,25 @@ TEST(EnemyKindsTest, RollingBombDetonatesOnceWhereItStops) {
 TEST(EnemyKindsTest, DronePatrolsBetweenXThreeHundredAndTheRightEdge) {
     auto drone = make<EnemyQuadroShot>(enemyRecord("enemy-6", 100, 2));
     EnemyRecorder heard(*drone);
-    enter(*drone, FIELD.width + 50);
+    enter(*drone, fieldSize.width + 50);
     drone->flight.angle = 30;
     drone->flight.climbFactor = 1;
     drone->update(0);
-    EXPECT_FLOAT_EQ(drone->position.x, FIELD.width + 48); // still coming in
+    EXPECT_FLOAT_EQ(drone->position.x, fieldSize.width + 48); // still coming in
     EXPECT_FLOAT_EQ(drone->position.y, 300.5f);
-    EXPECT_EQ(heard.lastDrawOrder, EnemyQuadroShot::FLYING_DRAW_ORDER);
+    EXPECT_EQ(heard.lastDrawOrder, EnemyQuadroShot::flyingDrawOrder);
 
     drone->position = {299, 300};
     drone->update(0);
     EXPECT_FLOAT_EQ(drone->position.x, 301); // turned back at the left bound
-    drone->position = {FIELD.width + 1, 300};
+    drone->position = {fieldSize.width + 1, 300};
     drone->update(0);
-    EXPECT_FLOAT_EQ(drone->position.x, FIELD.width - 1); // and at the right edge once it has entered
+    EXPECT_FLOAT_EQ(drone->position.x, fieldSize.width - 1); // and at the right edge once it has entered
 
-    drone->position = {500, FIELD.height - 99};
+    drone->position = {500, fieldSize.height - 99};
     drone->update(0);
     EXPECT_FLOAT_EQ(drone->flight.angle, 330); // bounced off the ceiling
-    EXPECT_LT(drone->position.y, FIELD.height - 99);
+    EXPECT_LT(drone->position.y, fieldSize.height - 99);
 }
 
 TEST(EnemyKindsTest, DroneHumsFromItsAppearanceToItsDeathAndReachesTheWholeField) {
@@ -224,7 +224,7 @@ TEST(EnemyKindsTest, ShieldDroneDivesAtHalfItsHitPointsAndExplodesWhereItIsStopp
     drone->obtainDamage(1, "");
     EXPECT_TRUE(drone->kamikaze);
     EXPECT_EQ(heard.lines, (std::vector<std::string>{"hp 51", "play 0 smoke", "hp 50"}));
-    EXPECT_EQ(drone->getDamage(), EnemyQuadroShield::KAMIKAZE_DAMAGE);
+    EXPECT_EQ(drone->getDamage(), EnemyQuadroShield::kamikazeDamage);
     EXPECT_EQ(drone->getAnimNameIdle(), "smoke");
 
     drone->update(0);
@@ -238,7 +238,7 @@ TEST(EnemyKindsTest, ShieldDroneDivesAtHalfItsHitPointsAndExplodesWhereItIsStopp
 TEST(EnemyKindsTest, SpiderEntersBelowTheTopAndStopsAtFourHundred) {
     seedGenerators();
     auto spider = make<EnemyRobospider>(enemyRecord("enemy-12", 100, 7));
-    EXPECT_EQ(spider->position.x, FIELD.width + 100);
+    EXPECT_EQ(spider->position.x, fieldSize.width + 100);
     EXPECT_GE(spider->position.y, 150);
     EXPECT_LT(spider->position.y, 150 + 640 - 269);
 

@@ -20,7 +20,7 @@ public:
 };
 
 std::shared_ptr<WalkingEnemy> makeEnemy(const enemyInfoStruct& info) {
-    return std::make_shared<WalkingEnemy>(info, FIELD);
+    return std::make_shared<WalkingEnemy>(info, fieldSize);
 }
 
 // Steps the clock and the enemy's walk together, as the level does, until `done` or `seconds` pass.

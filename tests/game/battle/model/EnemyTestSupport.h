@@ -5,7 +5,7 @@
 
 #include <string>
 
-inline const engine::Size FIELD{960, 640};
+inline const engine::Size fieldSize{960, 640};
 
 // A record with the figures a test cares about and harmless others.
 inline enemyInfoStruct enemyRecord(const std::string& name, int hp = 100, float speed = 1,

@@ -13,7 +13,7 @@ struct LayoutCase {
 };
 
 // Every control the battle scene looks up by name, per file.
-const std::vector<LayoutCase> kLayouts = {
+const std::vector<LayoutCase> layouts = {
     {"Scenes/GameScene.csb",
      {"mainContainer",
       "topPanel",
@@ -56,7 +56,7 @@ const std::vector<LayoutCase> kLayouts = {
 TEST(BattleLayoutsTest, EveryBattleLayoutReadsStrictlyWithTheControlsTheSceneLooksUp) {
     engine::AssetFiles::setSharedRoot(OSTREVAN_ASSET_DIR);
     engine::LayoutReader::setStrict(true);
-    for (const LayoutCase& layout : kLayouts) {
+    for (const LayoutCase& layout : layouts) {
         const engine::Layout read = engine::LayoutReader::read(layout.file);
         ASSERT_NE(read.root, nullptr) << layout.file;
         for (const std::string& control : layout.controls) {

@@ -60,11 +60,11 @@ TEST_F(BattleOutcomeTest, ALossWhilePausedWaitsForTheBattleToResume) {
 
 TEST_F(BattleOutcomeTest, AWinOpensTheGameOverOnceCountsItAndLeavesThroughTheNavigation) {
     auto& settings = engine::SettingsStore::shared();
-    const int shown = settings.getInt(COUNT_SHOWED_KEY, 0);
+    const int shown = settings.getInt(countShowedKey, 0);
     manager->onLevelComplete();
     manager->onLevelComplete();
     EXPECT_EQ(std::count(dialogs.opened.begin(), dialogs.opened.end(), "gameover-won"), 1);
-    EXPECT_EQ(settings.getInt(COUNT_SHOWED_KEY, 0), shown + 1);
+    EXPECT_EQ(settings.getInt(countShowedKey, 0), shown + 1);
     EXPECT_TRUE(GameCore::getInstance()->gamePaused);
     dialogs.gameOver.nextLevel();
     EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::NextLevel);

@@ -104,7 +104,7 @@ TEST_F(BattleShotsTest, EnemyBulletsLandAtATenthThenEveryQuarterSecond) {
                               Check{0.58f, 2}, Check{0.63f, 3}}) {
         while (elapsed < check.at) {
             harness.stepFrames(1);
-            elapsed += engine::SceneHarness::kFrameSeconds;
+            elapsed += engine::SceneHarness::frameSeconds;
         }
         EXPECT_EQ(hp - heroHp("character-3"), check.hits * damage) << "at " << check.at << " s";
     }

@@ -67,7 +67,7 @@ TEST_F(PausePopupTest, WithoutRestartBackAndMenuStandFiftyApartAroundTheCentre) 
     EXPECT_FALSE(harness.isVisible("btnRestart"));
     const engine::Rect back = harness.find("btnBack").worldBoundingBox();
     const engine::Rect menu = harness.find("btnMenu").worldBoundingBox();
-    EXPECT_FLOAT_EQ(back.minY() - menu.maxY(), PausePopup::kStackedGap);
+    EXPECT_FLOAT_EQ(back.minY() - menu.maxY(), PausePopup::stackedGap);
     EXPECT_FLOAT_EQ(back.maxY() - 540, 540 - menu.minY()); // back above, menu below the centre
     EXPECT_GT(back.minY(), 540);
 }

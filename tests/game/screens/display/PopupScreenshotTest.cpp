@@ -26,14 +26,14 @@
 namespace {
 
 // The phone-like default window of the desktop game.
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int width = 1280;
+constexpr int height = 720;
 
 // A hidden window's renderer, as the game draws in its window.
 class ShotTarget {
 public:
     ShotTarget()
-        : window_(SDL_CreateWindow("popups", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN)),
+        : window_(SDL_CreateWindow("popups", 0, 0, width, height, SDL_WINDOW_HIDDEN)),
           renderer_(window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr) {
         if (!renderer_) {
             throw std::runtime_error(std::string("no window to draw in: ") + SDL_GetError());
@@ -60,7 +60,7 @@ std::filesystem::path shotFolder() {
 class PopupScreenshotTest : public ScreenTest {
 protected:
     PopupScreenshotTest() {
-        engine::Stage::shared().setFrameSize(kWidth, kHeight);
+        engine::Stage::shared().setFrameSize(width, height);
         renderer.setResolution(engine::Stage::shared().resolution());
         engine::TextMetrics::install(std::make_shared<engine::FontTextMetrics>(engine::AssetFiles::shared()));
         auto background = std::make_unique<engine::Sprite>("Interface/UI/Backgrounds/menu.png");
@@ -131,6 +131,6 @@ TEST_F(PopupScreenshotTest, TheSandboxVideoAndStoreOverlays) {
     harness.stepSeconds(0.3f);
     harness.tap("btnBuyItem");
     shoot("sandbox-purchase");
-    harness.tap(engine::SceneSandboxOverlay::kCancelName);
+    harness.tap(engine::SceneSandboxOverlay::cancelName);
     engine::SandboxOverlay::install(nullptr);
 }
