@@ -4,13 +4,15 @@
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
-#include "engine/platform/BackButton.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SceneSandboxOverlay.h"
 #include "engine/render/FontTextMetrics.h"
 #include "engine/render/PicturePreloader.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/BackButton.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/VideoSource.h"
+#include "engine/video/DecodingVideoSource.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -39,6 +41,7 @@ Application::Application(ApplicationOptions options, Stage& stage)
     }
     TextMetrics::install(std::make_shared<FontTextMetrics>(AssetFiles::shared()));
     PicturePreloader::install(&renderer_->textures());
+    VideoSource::install(DecodingVideoSource::opener(AssetFiles::shared()));
     SandboxOverlay::install(std::make_shared<SceneSandboxOverlay>());
     followFrameSize();
 }
@@ -48,6 +51,7 @@ Application::~Application() {
     SandboxOverlay::install(nullptr);
     // Fonts, pictures and sounds go before the libraries that hold them stop.
     PicturePreloader::install(nullptr);
+    VideoSource::install(nullptr);
     TextMetrics::install(nullptr);
     AudioEngine::install(nullptr);
 }

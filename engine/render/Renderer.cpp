@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/scene/DrawList.h"
+#include "engine/scene/StreamedPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ constexpr float largestTextPixels = 400;
 } // namespace
 
 Renderer::Renderer(SDL_Renderer& target, const AssetFiles& assets)
-    : target_(target), textures_(target, assets), texts_(target, assets) {
+    : target_(target), textures_(target, assets), streams_(target), texts_(target, assets) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&target, &width, &height);
     resolution_.setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
@@ -139,7 +140,8 @@ void Renderer::drawBatch(const DrawBatch& batch) {
     }
     SDL_Texture* texture = nullptr;
     if (!batch.texture.empty()) {
-        texture = textures_.get(batch.texture);
+        texture = StreamedPicture::isStreamedName(batch.texture) ? streams_.get(batch.texture)
+                                                                 : textures_.get(batch.texture);
         if (!texture) {
             return; // a missing picture draws nothing; the cache has logged it
         }

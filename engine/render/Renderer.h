@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/StreamingTextures.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/DesignResolution.h"
@@ -16,7 +17,8 @@ struct DrawText;
 
 // Draws a frame's DrawList on an SDL renderer (a window's or an offscreen one): triangles through
 // SDL_RenderGeometry, so any transform, mirroring and opacity is drawn as the scene graph computed
-// it; text from the text cache; clip rectangles through the renderer's clip rectangle.
+// it; pictures from the texture cache, streamed pictures (video frames) from their streaming textures;
+// text from the text cache; clip rectangles through the renderer's clip rectangle.
 class Renderer {
 public:
     Renderer(SDL_Renderer& target, const AssetFiles& assets);
@@ -48,6 +50,7 @@ private:
     SDL_Renderer& target_;
     bool software_ = false;
     TextureCache textures_;
+    StreamingTextures streams_; // video frames
     TextCache texts_;
     DesignResolution resolution_;
     AffineTransform designToPixels_;

@@ -1,20 +1,29 @@
 #pragma once
 
+#include "engine/scene/StreamedPicture.h"
+#include "engine/ui/VideoSource.h"
 #include "engine/ui/Widget.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
 
-// A video on screen. Until real playback exists, playing is a stand-in: a black box that reports
-// Playing at once and Completed after `standInSeconds()` (0: in the next frame).
+// A video on screen: the file's frames shown at their times on the game's frame clock (the frames the
+// widget's updates add up, so a headless run with fixed frames shows the same picture at the same
+// frame every time), fitted into the content box on black. A play reports Playing, then exactly one
+// of Completed (the last frame has had its time), Stopped (`stop`, a tap anywhere on the widget, or
+// the back button) or Failed (a file that is missing or does not decode: at the first frame, so a bad
+// file never freezes the screen). While it plays the widget takes every touch that lands on it.
 class VideoPlayer : public Widget {
 public:
-    enum class Event { Playing, Paused, Stopped, Completed };
+    enum class Event { Playing, Stopped, Completed, Failed };
     using EventCallback = std::function<void(VideoPlayer&, Event)>;
 
-    VideoPlayer() = default;
+    VideoPlayer();
+    ~VideoPlayer() override;
 
     void setFileName(std::string file) { file_ = std::move(file); }
     const std::string& fileName() const { return file_; }
@@ -26,20 +35,26 @@ public:
     void stop();
     bool isPlaying() const { return playing_; }
 
-    // How long the stand-in plays, for every player (tests choose).
-    static void setStandInSeconds(float seconds);
-    static float standInSeconds();
+    void update(float dt) override;
 
 protected:
     void draw(DrawList& list, const AffineTransform& world, float displayedOpacity) const override;
 
 private:
+    // Shows the last frame due at the clock; false once the source has no more frames.
+    bool showDueFrames();
+    void finish(Event event);
     void report(Event event);
 
     std::string file_;
     bool fullScreen_ = false;
     bool playing_ = false;
     EventCallback callback_;
+    std::unique_ptr<VideoSource> source_;
+    std::optional<VideoFrame> next_; // decoded, not yet due
+    double clock_ = 0;               // seconds of video played, on the frame clock
+    double lastFrameEnd_ = 0;
+    StreamedPicture picture_;
 };
 
 } // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/VideoPlayer.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -241,23 +240,4 @@ TEST_F(WidgetTest, ScrollViewCanLetTouchesThroughToTheScene) {
     touch(TouchPhase::Began, {10, 10});
     touch(TouchPhase::Ended, {12, 10});
     EXPECT_EQ(seen, (std::vector<Vec2>{{10, 10}, {12, 10}}));
-}
-
-TEST_F(WidgetTest, VideoStandInReportsPlayingThenCompletedOrStopped) {
-    VideoPlayer::setStandInSeconds(0.5f);
-    VideoPlayer* player = scene().addChild(std::make_unique<VideoPlayer>());
-    player->setFileName("Videos/1.mp4");
-    std::vector<VideoPlayer::Event> events;
-    player->setEventCallback([&](VideoPlayer&, VideoPlayer::Event e) { events.push_back(e); });
-    player->play();
-    runFrames(29);
-    EXPECT_TRUE(player->isPlaying());
-    runFrames(1);
-    EXPECT_FALSE(player->isPlaying());
-    player->play();
-    player->stop();
-    runFrames(60);
-    using E = VideoPlayer::Event;
-    EXPECT_EQ(events, (std::vector<E>{E::Playing, E::Completed, E::Playing, E::Stopped}));
-    VideoPlayer::setStandInSeconds(0);
 }

@@ -1,6 +1,6 @@
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/BackButton.h"
+#include "engine/scene/BackButton.h"
 #include "engine/scene/PictureSize.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/BackButton.h"
+#include "engine/scene/BackButton.h"
 
 #include <algorithm>
 #include <utility>

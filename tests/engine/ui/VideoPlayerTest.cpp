@@ -1,0 +1,175 @@
+#include "engine/ui/VideoPlayer.h"
+
+#include "engine/base/AssetFiles.h"
+#include "engine/render/MediaLibraries.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/BackButton.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/video/DecodingVideoSource.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace engine;
+using Event = VideoPlayer::Event;
+
+namespace {
+
+constexpr float kFrame = 1 / 60.0f;
+constexpr Vec2 kCentre{960, 540};
+
+// The fixture "Videos/red-then-blue.mp4": 160 × 90 at 10 frames a second, red for the first second,
+// blue for the second.
+class VideoPlayerTest : public ::testing::Test {
+protected:
+    VideoPlayerTest()
+        : libraries_(true), assets_(OSTREVAN_TEST_FIXTURES), target_(480, 270),
+          renderer_(target_.renderer(), assets_) {
+        VideoSource::install(DecodingVideoSource::opener(assets_));
+        stage_.runWithScene(std::make_unique<Scene>());
+    }
+    ~VideoPlayerTest() override {
+        stage_.end();
+        VideoSource::install(nullptr);
+    }
+
+    // Placed as the map places its videos: a square as wide as the screen, centred, full screen.
+    VideoPlayer& addPlayer(const std::string& file) {
+        auto player = std::make_unique<VideoPlayer>();
+        player->setContentSize({1920, 1920});
+        player->setAnchorPoint({0.5f, 0.5f});
+        player->setPosition(kCentre);
+        player->setFileName(file);
+        player->setFullScreenEnabled(true);
+        player->setEventCallback([this](VideoPlayer&, Event event) { events_.push_back(event); });
+        return *stage_.runningScene()->addChild(std::move(player));
+    }
+    void runFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            stage_.runFrame(kFrame);
+        }
+    }
+    Color4B pixelAt(Vec2 design) {
+        DrawList list;
+        stage_.collectDrawList(list);
+        renderer_.clear({40, 40, 40, 255});
+        renderer_.draw(list);
+        const Vec2 pixel = renderer_.resolution().designToWindow(design);
+        return target_.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    MediaLibraries libraries_;
+    AssetFiles assets_;
+    OffscreenTarget target_;
+    Renderer renderer_;
+    Stage stage_;
+    std::vector<Event> events_;
+};
+
+bool near(Color4B actual, Color4B expected) {
+    const int tolerance = 12; // the fixture went through 4:2:0 colour and back
+    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance;
+}
+
+std::string describe(Color4B c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+TEST_F(VideoPlayerTest, ShowsEachFrameAtItsTimeOnBlackAndCompletesOnce) {
+    VideoPlayer& player = addPlayer("Videos/red-then-blue.mp4");
+    player.play();
+    EXPECT_EQ(events_, std::vector<Event>{Event::Playing});
+
+    runFrames(30); // 0.5 s
+    const Color4B early = pixelAt(kCentre);
+    EXPECT_TRUE(near(early, {255, 0, 0, 255})) << describe(early);
+    runFrames(60); // 1.5 s
+    const Color4B late = pixelAt(kCentre);
+    EXPECT_TRUE(near(late, {0, 0, 255, 255})) << describe(late);
+    // 16:9 in the square is as wide as the screen and as tall, so nothing of the backdrop shows.
+    const Color4B corner = pixelAt({10, 10});
+    EXPECT_TRUE(near(corner, {0, 0, 255, 255})) << describe(corner);
+    EXPECT_TRUE(player.isPlaying());
+
+    runFrames(30); // the last frame ends at 2 s
+    EXPECT_TRUE(player.isPlaying());
+    runFrames(2);
+    EXPECT_FALSE(player.isPlaying());
+    runFrames(60);
+    EXPECT_EQ(events_, (std::vector<Event>{Event::Playing, Event::Completed}));
+    EXPECT_TRUE(near(pixelAt(kCentre), {40, 40, 40, 255})) << "an ended video draws nothing";
+}
+
+TEST_F(VideoPlayerTest, AMissingOrUndecodableFileFailsAtTheFirstFrame) {
+    struct Case {
+        const char* file;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"Videos/none.mp4", "missing"},
+        {"Videos/corrupt.mp4", "a broken container"},
+        {"Videos/garbled.mp4", "an intact container whose pictures do not decode"},
+        {"../Videos/red-then-blue.mp4", "outside the asset root"},
+    };
+    for (const Case& c : cases) {
+        events_.clear();
+        VideoPlayer& player = addPlayer(c.file);
+        player.play();
+        runFrames(1);
+        EXPECT_EQ(events_, (std::vector<Event>{Event::Playing, Event::Failed})) << c.what;
+        EXPECT_FALSE(player.isPlaying()) << c.what;
+        player.removeFromParent();
+    }
+}
+
+TEST_F(VideoPlayerTest, ATapAnywhereOrTheBackButtonStopsItAndReachesNothingBehind) {
+    int clicks = 0;
+    auto behind = std::make_unique<Button>();
+    behind->setContentSize({400, 200});
+    behind->setPosition({100, 100});
+    behind->setClickCallback([&clicks] { ++clicks; });
+    stage_.runningScene()->addChild(std::move(behind));
+
+    VideoPlayer& player = addPlayer("Videos/red-then-blue.mp4");
+    player.play();
+    runFrames(10);
+    stage_.dispatchTouch(TouchPhase::Began, {200, 200});
+    stage_.dispatchTouch(TouchPhase::Ended, {200, 200});
+    EXPECT_EQ(events_, (std::vector<Event>{Event::Playing, Event::Stopped}));
+    EXPECT_EQ(clicks, 0);
+
+    player.play();
+    runFrames(10);
+    EXPECT_TRUE(BackButton::press());
+    runFrames(200);
+    EXPECT_EQ(events_, (std::vector<Event>{Event::Playing, Event::Stopped, Event::Playing, Event::Stopped}));
+    EXPECT_FALSE(BackButton::press()) << "a stopped video no longer listens";
+
+    stage_.dispatchTouch(TouchPhase::Began, {200, 200});
+    stage_.dispatchTouch(TouchPhase::Ended, {200, 200});
+    EXPECT_EQ(clicks, 1) << "a stopped video lets touches through";
+}
+
+TEST_F(VideoPlayerTest, TheEndHandlerRunsOnceEvenWhenItStopsAndRemovesThePlayer) {
+    int ends = 0;
+    VideoPlayer& player = addPlayer("Videos/red-then-blue.mp4");
+    player.setEventCallback([&ends](VideoPlayer& video, Event event) {
+        if (event != Event::Playing) {
+            ++ends;
+            video.stop(); // as the map does on every end
+            video.removeFromParent();
+        }
+    });
+    player.play();
+    runFrames(200);
+    EXPECT_EQ(ends, 1);
+}
+
+} // namespace
