@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Fails when a picture, sound or font the game can ask for is missing under the asset root.
+"""Fails when a picture, sound, font or video the game can ask for is missing under the asset root.
 
-The names come from tools/art/asset_names.py: the two manifests plus what the catalogs
+The names come from tools/art/asset_names.py: the manifests plus what the catalogs
 ("characters.json", "shopItems.json") imply. Every missing or malformed file is listed, not only the
 first one.
 """
@@ -17,6 +17,8 @@ import asset_names  # noqa: E402
 
 FONT_NAMES = ["fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf", "fonts/LICENSE-DejaVu.txt"]
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+# The videos are H.264 in MP4 with their index first ("faststart"), so the codec tag is near the start.
+VIDEO_HEAD = 64 * 1024
 
 
 def is_png(data):
@@ -28,11 +30,20 @@ def is_mp3(data):
     return data.startswith(b"ID3") or (len(data) > 1 and data[0] == 0xFF and data[1] & 0xE0 == 0xE0)
 
 
+def is_h264_mp4(data):
+    """An MP4 file type box first, and the H.264 sample entry in the index that follows it."""
+    return data[4:8] == b"ftyp" and b"avc1" in data
+
+
+KINDS = {is_png: "PNG", is_mp3: "MP3", is_h264_mp4: "H.264 MP4"}
+
+
 def problems(asset_root):
     """One line per missing or malformed asset, empty when everything is there."""
     wanted = [(path, is_png) for path in asset_names.picture_names(asset_root)]
     wanted += [(asset_names.sound_path(n), is_mp3) for n in asset_names.sound_names(asset_root)]
     wanted += [(path, None) for path in FONT_NAMES]
+    wanted += [(path, is_h264_mp4) for path in asset_names.video_names()]
     found = []
     for path, valid in wanted:
         full = os.path.join(asset_root, path)
@@ -40,11 +51,11 @@ def problems(asset_root):
             found.append("missing: " + path)
             continue
         with open(full, "rb") as f:
-            head = f.read(16)
+            head = f.read(VIDEO_HEAD if valid is is_h264_mp4 else 16)
         if not head:
             found.append("empty: " + path)
         elif valid is not None and not valid(head):
-            found.append("not a " + ("PNG" if valid is is_png else "MP3") + ": " + path)
+            found.append("not a " + KINDS[valid] + ": " + path)
     return found, len(wanted)
 
 

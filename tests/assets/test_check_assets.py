@@ -85,6 +85,14 @@ class CopiedAssets(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("not a PNG: Interface/Popups/Gold1.png", out)
 
+    def test_missing_or_foreign_video_fails(self):
+        self.remove("Videos/2.mp4")
+        self.write("Videos/1.mp4", b"\x00\x00\x00\x20ftypisom" + bytes(64))
+        code, out = self.run_checker()
+        self.assertEqual(code, 1)
+        self.assertIn("missing: Videos/2.mp4", out)
+        self.assertIn("not a H.264 MP4: Videos/1.mp4", out)
+
     def test_weapon_in_hero_catalog_needs_its_shot_sound(self):
         catalog = {"characters": [{"name": "character-3", "weapons": [{"name": "Laser7"}]},
                                   {"name": "character-1", "weapons": [{"name": "Laser7"}]}]}

@@ -1,8 +1,9 @@
-"""The names of every picture and sound the game can ask for.
+"""The names of every picture, sound and video the game can ask for.
 
-One source for the generators (tools/art/make_pictures.py, tools/sound/make_sounds.py) and the checker
-(tests/assets/check_assets.py): the fixed names come from the two manifests beside the generators, the
-rest is derived from the catalogs under the asset root when they exist.
+One source for the generators (tools/art/make_pictures.py, tools/sound/make_sounds.py,
+tools/video/make_videos.py) and the checker (tests/assets/check_assets.py): the fixed names come from
+the manifests beside the generators, the rest is derived from the catalogs under the asset root when
+they exist.
 """
 
 import json
@@ -12,6 +13,7 @@ import re
 TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PICTURE_MANIFEST = os.path.join(TOOLS_DIR, "art", "picture-names.txt")
 SOUND_MANIFEST = os.path.join(TOOLS_DIR, "sound", "sound-names.txt")
+VIDEO_MANIFEST = os.path.join(TOOLS_DIR, "video", "video-names.txt")
 
 # The first hero keeps the whole weapon name in its shot sound; every other hero drops the last
 # character (its weapon names end in a level digit that the sound does not depend on).
@@ -135,6 +137,11 @@ def picture_names(asset_root):
 def sound_names(asset_root):
     """Every sound name (without "Sounds/" and ".mp3") the game can ask for."""
     return _unique(read_manifest(SOUND_MANIFEST) + catalog_sound_names(asset_root))
+
+
+def video_names():
+    """Every video path (relative to the asset root) the game plays."""
+    return read_manifest(VIDEO_MANIFEST)
 
 
 def sound_path(name):

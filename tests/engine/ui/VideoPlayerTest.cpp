@@ -4,6 +4,7 @@
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/BackButton.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Scene.h"
@@ -24,17 +25,15 @@ namespace {
 constexpr float kFrame = 1 / 60.0f;
 constexpr Vec2 kCentre{960, 540};
 
-// The fixture "Videos/red-then-blue.mp4": 160 × 90 at 10 frames a second, red for the first second,
-// blue for the second.
-class VideoPlayerTest : public ::testing::Test {
+// Videos of the asset root `root` played on a stage drawn at 1280 × 720.
+class VideoScreen : public ::testing::Test {
 protected:
-    VideoPlayerTest()
-        : libraries_(true), assets_(OSTREVAN_TEST_FIXTURES), target_(480, 270),
-          renderer_(target_.renderer(), assets_) {
+    explicit VideoScreen(const char* root)
+        : libraries_(true), assets_(root), target_(1280, 720), renderer_(target_.renderer(), assets_) {
         VideoSource::install(DecodingVideoSource::opener(assets_));
         stage_.runWithScene(std::make_unique<Scene>());
     }
-    ~VideoPlayerTest() override {
+    ~VideoScreen() override {
         stage_.end();
         VideoSource::install(nullptr);
     }
@@ -55,11 +54,14 @@ protected:
             stage_.runFrame(kFrame);
         }
     }
-    Color4B pixelAt(Vec2 design) {
+    void render() {
         DrawList list;
         stage_.collectDrawList(list);
         renderer_.clear({40, 40, 40, 255});
         renderer_.draw(list);
+    }
+    Color4B pixelAt(Vec2 design) {
+        render();
         const Vec2 pixel = renderer_.resolution().designToWindow(design);
         return target_.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
@@ -70,6 +72,18 @@ protected:
     Renderer renderer_;
     Stage stage_;
     std::vector<Event> events_;
+};
+
+// The fixture "Videos/red-then-blue.mp4": 160 × 90 at 10 frames a second, red for the first second,
+// blue for the second.
+class VideoPlayerTest : public VideoScreen {
+protected:
+    VideoPlayerTest() : VideoScreen(OSTREVAN_TEST_FIXTURES) {}
+};
+
+class GameVideoTest : public VideoScreen {
+protected:
+    GameVideoTest() : VideoScreen(OSTREVAN_ASSET_DIR) {}
 };
 
 bool near(Color4B actual, Color4B expected) {
@@ -170,6 +184,35 @@ TEST_F(VideoPlayerTest, TheEndHandlerRunsOnceEvenWhenItStopsAndRemovesThePlayer)
     player.play();
     runFrames(200);
     EXPECT_EQ(ends, 1);
+}
+
+// The map's two videos play to their end in 20 to 40 seconds; one frame of each is kept beside the
+// test binary for people to look at.
+TEST_F(GameVideoTest, TheOpeningAndTheClosingPlayThroughInTwentyToFortySeconds) {
+    struct Case {
+        const char* file;
+        int shownAtFrame;
+        const char* picture;
+    };
+    const Case cases[] = {{"Videos/1.mp4", 930, "video-1.png"}, {"Videos/2.mp4", 660, "video-2.png"}};
+    for (const Case& c : cases) {
+        events_.clear();
+        VideoPlayer& player = addPlayer(c.file);
+        player.play();
+        int frames = 0;
+        while (player.isPlaying() && frames < 45 * 60) {
+            runFrames(1);
+            if (++frames == c.shownAtFrame) {
+                render();
+                EXPECT_TRUE(saveScreenshot(target_.renderer(),
+                                           std::filesystem::path(OSTREVAN_RENDER_OUTPUT) / c.picture));
+            }
+        }
+        EXPECT_EQ(events_, (std::vector<Event>{Event::Playing, Event::Completed})) << c.file;
+        EXPECT_GE(frames, 20 * 60) << c.file;
+        EXPECT_LE(frames, 40 * 60) << c.file;
+        player.removeFromParent();
+    }
 }
 
 } // namespace
