@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr const char* kVideo = "Videos/1.mp4";
+constexpr const char* videoAsset = "Videos/1.mp4";
 
 std::filesystem::path videoFile() {
-    return engine::AssetFiles(OSTREVAN_ASSET_DIR).resolve(kVideo).value_or(std::filesystem::path());
+    return engine::AssetFiles(OSTREVAN_ASSET_DIR).resolve(videoAsset).value_or(std::filesystem::path());
 }
 
 void decodeFrame(benchmark::State& state) {
@@ -75,7 +75,7 @@ void playingGameFrame(benchmark::State& state) {
     engine::Stage stage;
     stage.runWithScene(std::make_unique<engine::Scene>());
     auto* player = stage.runningScene()->addChild(std::make_unique<engine::VideoPlayer>());
-    player->setFileName(kVideo);
+    player->setFileName(videoAsset);
     player->play();
     std::vector<double> micros;
     auto next = std::chrono::steady_clock::now();

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // Asset paths are relative file paths, which never start with a colon.
-constexpr const char* kNamePrefix = ":stream/";
+constexpr const char* namePrefix = ":stream/";
 
 std::map<std::string, const StreamedPicture*>& living() {
     static std::map<std::string, const StreamedPicture*> pictures;
@@ -20,7 +20,7 @@ std::uint64_t& lastNumber() {
 
 } // namespace
 
-StreamedPicture::StreamedPicture() : name_(kNamePrefix + std::to_string(++lastNumber())) {
+StreamedPicture::StreamedPicture() : name_(namePrefix + std::to_string(++lastNumber())) {
     living()[name_] = this;
 }
 
@@ -41,7 +41,7 @@ const StreamedPicture* StreamedPicture::find(const std::string& name) {
 }
 
 bool StreamedPicture::isStreamedName(const std::string& name) {
-    return name.rfind(kNamePrefix, 0) == 0;
+    return name.rfind(namePrefix, 0) == 0;
 }
 
 } // namespace engine

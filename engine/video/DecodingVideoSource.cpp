@@ -53,7 +53,7 @@ void DecodingVideoSource::decode(const std::filesystem::path& file) {
             return;
         }
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return frames_.size() < kQueuedFrames || stopping_; });
+        changed_.wait(lock, [this] { return frames_.size() < queuedFrames || stopping_; });
         if (stopping_) {
             return;
         }

@@ -18,7 +18,7 @@ class AssetFiles;
 class DecodingVideoSource : public VideoSource {
 public:
     // How many decoded frames wait for their time (each 3.7 MB at 1280 × 720).
-    static constexpr std::size_t kQueuedFrames = 3;
+    static constexpr std::size_t queuedFrames = 3;
 
     // An empty path is a missing file: the source fails at its first frame.
     explicit DecodingVideoSource(std::filesystem::path file, std::string name);

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // Used when a file does not say its frame rate.
-constexpr double kFallbackFrameSeconds = 1.0 / 25.0;
+constexpr double fallbackFrameSeconds = 1.0 / 25.0;
 
 std::string describe(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -30,7 +30,7 @@ struct VideoDecoder::Codec {
     int stream = -1;
     AVRational timeBase{1, 1};
     std::int64_t startTime = 0;
-    double frameSeconds = kFallbackFrameSeconds;
+    double frameSeconds = fallbackFrameSeconds;
     double nextTime = 0; // for frames that carry no time
 
     ~Codec() {

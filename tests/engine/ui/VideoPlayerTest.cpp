@@ -22,8 +22,8 @@ using Event = VideoPlayer::Event;
 
 namespace {
 
-constexpr float kFrame = 1 / 60.0f;
-constexpr Vec2 kCentre{960, 540};
+constexpr float frameSeconds = 1 / 60.0f;
+constexpr Vec2 screenCentre{960, 540};
 
 // Videos of the asset root `root` played on a stage drawn at 1280 × 720.
 class VideoScreen : public ::testing::Test {
@@ -43,7 +43,7 @@ protected:
         auto player = std::make_unique<VideoPlayer>();
         player->setContentSize({1920, 1920});
         player->setAnchorPoint({0.5f, 0.5f});
-        player->setPosition(kCentre);
+        player->setPosition(screenCentre);
         player->setFileName(file);
         player->setFullScreenEnabled(true);
         player->setEventCallback([this](VideoPlayer&, Event event) { events_.push_back(event); });
@@ -51,7 +51,7 @@ protected:
     }
     void runFrames(int count) {
         for (int i = 0; i < count; ++i) {
-            stage_.runFrame(kFrame);
+            stage_.runFrame(frameSeconds);
         }
     }
     void render() {
@@ -102,10 +102,10 @@ TEST_F(VideoPlayerTest, ShowsEachFrameAtItsTimeOnBlackAndCompletesOnce) {
     EXPECT_EQ(events_, std::vector<Event>{Event::Playing});
 
     runFrames(30); // 0.5 s
-    const Color4B early = pixelAt(kCentre);
+    const Color4B early = pixelAt(screenCentre);
     EXPECT_TRUE(near(early, {255, 0, 0, 255})) << describe(early);
     runFrames(60); // 1.5 s
-    const Color4B late = pixelAt(kCentre);
+    const Color4B late = pixelAt(screenCentre);
     EXPECT_TRUE(near(late, {0, 0, 255, 255})) << describe(late);
     // 16:9 in the square is as wide as the screen and as tall, so nothing of the backdrop shows.
     const Color4B corner = pixelAt({10, 10});
@@ -118,7 +118,7 @@ TEST_F(VideoPlayerTest, ShowsEachFrameAtItsTimeOnBlackAndCompletesOnce) {
     EXPECT_FALSE(player.isPlaying());
     runFrames(60);
     EXPECT_EQ(events_, (std::vector<Event>{Event::Playing, Event::Completed}));
-    EXPECT_TRUE(near(pixelAt(kCentre), {40, 40, 40, 255})) << "an ended video draws nothing";
+    EXPECT_TRUE(near(pixelAt(screenCentre), {40, 40, 40, 255})) << "an ended video draws nothing";
 }
 
 TEST_F(VideoPlayerTest, AMissingOrUndecodableFileFailsAtTheFirstFrame) {

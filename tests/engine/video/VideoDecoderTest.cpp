@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-const std::filesystem::path kFixtures = OSTREVAN_VIDEO_FIXTURES "/Videos";
+const std::filesystem::path fixtures = OSTREVAN_VIDEO_FIXTURES "/Videos";
 
 // The red channel, then blue, of the frame's centre pixel.
 std::pair<int, int> centreRedAndBlue(const VideoFrame& frame) {
@@ -17,7 +17,7 @@ std::pair<int, int> centreRedAndBlue(const VideoFrame& frame) {
 }
 
 TEST(VideoDecoderTest, DecodesEveryFrameInOrderWithItsTimeAsRgba) {
-    VideoDecoder decoder(kFixtures / "red-then-blue.mp4");
+    VideoDecoder decoder(fixtures / "red-then-blue.mp4");
     ASSERT_FALSE(decoder.failed()) << decoder.error();
     EXPECT_EQ(decoder.width(), 160);
     EXPECT_EQ(decoder.height(), 90);
@@ -41,7 +41,7 @@ TEST(VideoDecoderTest, DecodesEveryFrameInOrderWithItsTimeAsRgba) {
 
 TEST(VideoDecoderTest, FilesThatGiveNoPictureFailWithAReason) {
     for (const char* name : {"none.mp4", "corrupt.mp4", "garbled.mp4"}) {
-        VideoDecoder decoder(kFixtures / name);
+        VideoDecoder decoder(fixtures / name);
         EXPECT_FALSE(decoder.next()) << name;
         EXPECT_TRUE(decoder.failed()) << name;
         EXPECT_FALSE(decoder.error().empty()) << name;
