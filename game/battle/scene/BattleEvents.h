@@ -9,7 +9,7 @@ class LevelManager;
 class BattleEvents {
 public:
     static void connect(GameScene& scene, LevelManager& manager);
-    static void disconnect(const GameScene& scene, LevelManager& manager);
+    static void disconnect(GameScene& scene, LevelManager& manager);
 
 private:
     static const GameScene* connected_; // the scene whose handlers are installed

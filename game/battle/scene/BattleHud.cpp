@@ -9,6 +9,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
 #include "game/app/GameCore.h"
+#include "game/battle/model/Character.h"
 #include "game/battle/model/CharacterFactory.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
@@ -61,12 +62,12 @@ void BattleHud::updateHolderCharacter(const std::string& hero, int value, int mo
     }
     holder->setVisible(true);
     recharge->setVisible(true);
-    if (mode == 1) {
+    if (mode == Character::rechargeBar) {
         setPercent(recharge, static_cast<float>(value));
         return;
     }
     setPercent(holder, static_cast<float>(value));
-    if (mode == 2 && value == 100) {
+    if (mode == Character::holderBar && value == 100) {
         setPercent(recharge, 0);
     }
 }

@@ -10,7 +10,9 @@
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/BattleViews.h"
 #include "game/battle/scene/GameScene.h"
+#include "game/battle/scene/RemovalQueue.h"
 #include "game/battle/scene/SceneControls.h"
+#include "game/battle/scene/ShotStyle.h"
 #include "game/core/TimerManager.h"
 #include "game/media/SoundHelper.h"
 #include "game/media/SpineData.h"
@@ -22,10 +24,6 @@
 namespace actions = engine::actions;
 
 namespace {
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 constexpr const char* hitPath = "Interface/Shooting/Hit/skeleton";
 constexpr const char* cloudPath = "Interface/Shooting/Cloud/skeleton";
@@ -92,30 +90,31 @@ void BattleShots::initShotsCharacter(const std::string& hero, const Points& targ
     const engine::Vec2 origin = heroOrigin(*scene_.heroSlots[hero]);
     skeleton->clearTrack(1);
     auto* entry = skeleton->setAnimation(1, animation, false);
-    if (weapon == "FlameThrower") {
+    const ShotStyle style = ShotStyle::forWeapon(hero, weapon);
+    if (style.path == ShotStyle::Path::Flame) {
         shotsFlameThrower(targets, origin);
         return;
     }
-    if (hero == "character-1" && weapon == "ak47") {
+    if (style.path == ShotStyle::Path::Tracer) {
         shotsSimpleBullet(hero, targets, origin);
         return;
     }
     if (entry == nullptr) {
         return;
     }
-    if (!contains(weapon, "Rocket")) {
+    if (!style.rocket) {
         entry->setTimeScale(2.3f);
     }
-    if (contains(weapon, "Sword")) {
+    if (style.path == ShotStyle::Path::Blade) {
         const std::string variant = animation.size() > 6 ? animation.substr(6, 1) : "";
         skeleton->addAnimation(1, std::string("attack") + "_end" + variant, false, 0);
         entry->setCompleteListener(
-            [this, hero, targets, weapon, origin] { shotsCustomBullet(hero, targets, weapon, origin); });
-    } else if (contains(weapon, "Waterball") || contains(weapon, "Rocket")) {
-        after(0.2f,
-              [this, hero, targets, weapon, origin] { shotsCustomBullet(hero, targets, weapon, origin); });
+            [this, hero, targets, style, origin] { shotsCustomBullet(hero, targets, style, origin); });
+    } else if (style.launchDelay > 0) {
+        after(style.launchDelay,
+              [this, hero, targets, style, origin] { shotsCustomBullet(hero, targets, style, origin); });
     } else {
-        shotsCustomBullet(hero, targets, weapon, origin);
+        shotsCustomBullet(hero, targets, style, origin);
     }
 }
 
@@ -141,48 +140,26 @@ void BattleShots::shotsSimpleBullet(const std::string&, const Points& targets, e
     }
 }
 
-void BattleShots::shotsCustomBullet(const std::string& hero, const Points& targets, std::string weapon,
+void BattleShots::shotsCustomBullet(const std::string& hero, const Points& targets, const ShotStyle& style,
                                     engine::Vec2 origin) {
     for (const engine::Vec2 target : targets) {
-        if (contains(weapon, "Waterball") && weapon != "Waterball3") {
-            weapon = "Waterball";
-        }
-        if (contains(weapon, "Stone")) {
-            weapon = "Stone";
-        }
-        launchProjectile(hero, weapon, origin, target);
+        launchProjectile(hero, style, origin, target);
     }
 }
 
-void BattleShots::launchProjectile(const std::string& hero, const std::string& weapon, engine::Vec2 origin,
+void BattleShots::launchProjectile(const std::string& hero, const ShotStyle& style, engine::Vec2 origin,
                                    engine::Vec2 target) {
-    const bool rocket = contains(weapon, "Rocket");
     auto projectile = SpineData::getInstance()->createSkeletonAnimation(
-        "Interface/Weapons/" + weapon + "/skeleton", rocket ? 0.9f : BattleViews::skeletonScale);
-    std::string animation;
-    engine::Vec2 offset(200, 0);
-    if (contains(weapon, "Sword")) {
-        animation = "sword";
-    }
-    if (contains(weapon, "Waterball")) {
-        animation = weapon == "Waterball3" ? "A1" : "A2";
-    }
-    if (contains(weapon, "Stone")) {
-        animation = "animation";
-        offset = {50, 15};
-    }
-    if (rocket) {
-        animation = "idle";
-        offset = {50, offset.y + 50};
-    }
-    projectile->setAnimation(0, animation, true);
+        "Interface/Weapons/" + style.projectile + "/skeleton",
+        style.rocket ? 0.9f : BattleViews::skeletonScale);
+    projectile->setAnimation(0, style.flightAnimation, true);
     projectile->setScale(-1);
-    projectile->setPosition(origin.x - offset.x, origin.y + offset.y);
+    projectile->setPosition(origin.x - style.launchOffset.x, origin.y + style.launchOffset.y);
     projectile->setRotation(BattleGeometry::shotRotation(origin, target));
     const float distance = BattleGeometry::distance(origin, target);
     const float flight = distance * 0.0002f;
     auto* shot = scene_.addChild(std::move(projectile));
-    if (contains(weapon, "Sword")) {
+    if (style.path == ShotStyle::Path::Blade) {
         scene_.flyingBlades.insert(shot);
         shot->runAction(actions::sequence(
             actions::bezierTo(flight, {distance * 0.25f, target.y + 20}, {distance * 0.5f, target.y + 100},
@@ -192,24 +169,30 @@ void BattleShots::launchProjectile(const std::string& hero, const std::string& w
     } else {
         shot->runAction(actions::sequence(
             actions::moveTo(flight, target),
-            actions::callFunc([this, weapon, shot, target] { impact(weapon, *shot, target); })));
+            actions::callFunc([this, style, shot, target] { impact(style, *shot, target); })));
     }
     scene_.level().endAttackCharacter(hero);
 }
 
-void BattleShots::impact(const std::string& weapon, engine::Node& projectile, engine::Vec2 target) {
+void BattleShots::impact(const ShotStyle& style, engine::Node& projectile, engine::Vec2 target) {
     const engine::Vec2 at = projectile.position();
-    if (weapon == "Rocket") {
+    switch (style.impact) {
+    case ShotStyle::Impact::Explosion:
         playEffect(boomPath, boomScale, "bang-1", at, Kept::EffectSkeletons);
         SoundHelper::getInstance()->playSound("boom", false);
-    } else if (contains(weapon, "Waterball")) {
+        break;
+    case ShotStyle::Impact::WaterSplash:
         playEffect("Interface/Weapons/WaterballBang/skeleton", BattleViews::skeletonScale, "bang", at,
                    Kept::EffectSkeletons);
-    } else if (contains(weapon, "Stone")) {
+        break;
+    case ShotStyle::Impact::StoneBurst:
         playEffect("Interface/Weapons/Stone/skeleton", BattleViews::skeletonScale, "hit", at,
                    Kept::EffectSkeletons);
+        break;
+    case ShotStyle::Impact::None:
+        break;
     }
-    if (contains(weapon, "Stone")) {
+    if (style.areaHit) {
         checkHitBangOnEnemy(target);
     } else {
         checkHitOnEnemy(target);
@@ -239,11 +222,7 @@ void BattleShots::shotsFlameThrower(const Points& targets, engine::Vec2 origin) 
 }
 
 void BattleShots::checkHitFire() {
-    for (engine::Node* flame : scene_.flameRemovals) {
-        scene_.flames.erase(flame);
-        flame->removeFromParent();
-    }
-    scene_.flameRemovals.clear();
+    drainRemovals(scene_.flameRemovals, scene_.flames);
     for (engine::Node* flame : scene_.flames) {
         if (flame->isVisible()) {
             checkHitOnEnemy(flame->position());
@@ -380,7 +359,7 @@ void BattleShots::initShotsEnemy(long id, const Points& targets, const std::stri
         return;
     }
     const engine::Vec2 target = BattleGeometry::worldPosition(*slot) + engine::Vec2(30, 90);
-    if (!contains(shot, "rocket")) {
+    if (shot.find("rocket") == std::string::npos) {
         castSimpleShot(id, target, hero, targets);
         return;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class GameScene;
+struct ShotStyle;
 
 namespace engine {
 class Node;
@@ -28,7 +29,7 @@ public:
     void initShotsCharacter(const std::string& hero, const Points& targets, const std::string& weapon,
                             const std::string& animation);
     void shotsSimpleBullet(const std::string& hero, const Points& targets, engine::Vec2 origin);
-    void shotsCustomBullet(const std::string& hero, const Points& targets, std::string weapon,
+    void shotsCustomBullet(const std::string& hero, const Points& targets, const ShotStyle& style,
                            engine::Vec2 origin);
     void shotsFlameThrower(const Points& targets, engine::Vec2 origin);
     bool checkHitOnEnemy(engine::Vec2 point);
@@ -60,8 +61,8 @@ private:
     // A one-shot effect skeleton at `point` in the scene, removed by the next update after it ends.
     engine::SkeletonAnimation* playEffect(const std::string& path, float scale, const std::string& animation,
                                           engine::Vec2 point, Kept kept, engine::Node* parent = nullptr);
-    void impact(const std::string& weapon, engine::Node& projectile, engine::Vec2 target);
-    void launchProjectile(const std::string& hero, const std::string& weapon, engine::Vec2 origin,
+    void impact(const ShotStyle& style, engine::Node& projectile, engine::Vec2 target);
+    void launchProjectile(const std::string& hero, const ShotStyle& style, engine::Vec2 origin,
                           engine::Vec2 target);
     engine::Vec2 heroOrigin(engine::Node& slot) const;
     // Runs `action` after `seconds` on the timer registry while the scene lives.

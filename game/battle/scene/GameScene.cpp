@@ -12,6 +12,7 @@
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleEvents.h"
 #include "game/battle/scene/BattleGeometry.h"
+#include "game/battle/scene/RemovalQueue.h"
 #include "game/battle/scene/SceneControls.h"
 #include "game/media/SoundHelper.h"
 #include "game/media/SpineData.h"
@@ -153,11 +154,7 @@ void GameScene::update(float dt) {
     for (engine::Node* blade : flyingBlades) {
         shots_.checkHitOnEnemy(blade->position());
     }
-    for (engine::Node* rocket : shootableRemovals) {
-        shootables.erase(rocket);
-        rocket->removeFromParent();
-    }
-    shootableRemovals.clear();
+    drainRemovals(shootableRemovals, shootables);
     shots_.checkHitFire();
     outcome_.handlePendingDefeat();
 }
@@ -172,21 +169,9 @@ void GameScene::removeQueuedViews() {
         enemySkeletons.erase(id);
     }
     enemyRemovals.clear();
-    for (engine::Node* effect : effectRemovals) {
-        effects.erase(effect);
-        effect->removeFromParent();
-    }
-    effectRemovals.clear();
-    for (engine::SkeletonAnimation* effect : effectSkeletonRemovals) {
-        effectSkeletons.erase(effect);
-        effect->removeFromParent();
-    }
-    effectSkeletonRemovals.clear();
-    for (engine::Node* blade : flyingBladeRemovals) {
-        flyingBlades.erase(blade);
-        blade->removeFromParent();
-    }
-    flyingBladeRemovals.clear();
+    drainRemovals(effectRemovals, effects);
+    drainRemovals(effectSkeletonRemovals, effectSkeletons);
+    drainRemovals(flyingBladeRemovals, flyingBlades);
 }
 
 void GameScene::runShakeEffect(int repeats) {
