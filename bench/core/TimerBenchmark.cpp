@@ -25,7 +25,7 @@ static void BM_HundredTimersForAMinute(benchmark::State& state) {
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(sink);
-    state.counters["frames"] = benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["frames"] =
+        benchmark::Counter(3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HundredTimersForAMinute)->Unit(benchmark::kMillisecond);
