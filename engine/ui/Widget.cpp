@@ -32,6 +32,14 @@ void Widget::setClickCallback(std::function<void()> callback) {
     setTouchEnabled(true);
 }
 
+void Widget::click() {
+    if (!enabled_ || !isTouchEnabled() || !isVisibleInTree() || !clickCallback_) {
+        return;
+    }
+    const std::function<void()> callback = clickCallback_; // may replace itself or remove this widget
+    callback();
+}
+
 bool Widget::hitTest(Vec2 worldPoint) const {
     if (!worldBoundingBox().contains(worldPoint)) {
         return false;

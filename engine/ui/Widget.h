@@ -28,6 +28,9 @@ public:
 
     // Runs when a touch that began on the widget ends on it. Setting one enables touch.
     void setClickCallback(std::function<void()> callback);
+    // Runs the click callback as a touch ending on the widget would (a dialog's close button answering
+    // the back key); nothing while the widget is disabled, hidden or takes no touches.
+    void click();
 
     bool hitTest(Vec2 worldPoint) const;
     const PressTracker& press() const { return press_; }

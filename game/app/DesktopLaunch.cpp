@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/LayoutReader.h"
 #include "game/app/LevelLaunch.h"
+#include "game/app/ScreenNavigator.h"
 #include "game/core/Localization.h"
 #include "game/media/SpineData.h"
 
@@ -89,12 +90,13 @@ std::unique_ptr<engine::Scene> firstScene(const LaunchOptions& options) {
 int DesktopLaunch::run() {
     try {
         engine::Application application(applicationOptions(options_), engine::Stage::shared());
+        ScreenNavigator navigator([&application] { application.quit(); });
         LevelLaunch levelLaunch(options_);
-        return application.run([this, &application, &levelLaunch] {
+        return application.run([this, &application, &navigator, &levelLaunch] {
             Localization::setLoadFileFunction(
                 [](const std::string& path) { return engine::AssetFiles::shared().readText(path); });
             if (!options_.level.empty()) {
-                levelLaunch.start(application);
+                levelLaunch.start(application, navigator);
                 return;
             }
             engine::Stage::shared().runWithScene(firstScene(options_));

@@ -42,3 +42,9 @@ bool GameCore::isFirstRun() {
     firstRun = false;
     return first;
 }
+
+void GameCore::setLayoutValues(float visibleWidth) {
+    layoutScale = visibleWidth / 1920.0f;
+    verticalInset = (1080.0f - 1080.0f / layoutScale) * 0.5f;
+    screenCentre = {1920 * 0.5f, 1080 * 0.5f};
+}

@@ -28,6 +28,9 @@ public:
     void setPauseGame(bool pause);
     // True exactly once per process.
     bool isFirstRun();
+    // The main menu's layout values for a visible area `visibleWidth` points wide (the design area is
+    // 1920 x 1080); development entries that skip the menu compute them the same way.
+    void setLayoutValues(float visibleWidth);
 
     // Created in this order; the store pays through the stash.
     std::shared_ptr<Stash> stash;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/app/LaunchOptions.h"
-#include "game/popup/Navigation.h"
 
 #include <memory>
 
@@ -10,24 +9,23 @@ class Application;
 }
 class Autoplayer;
 class GameScene;
+class ScreenNavigator;
 
 // The development entry `--level NAME`: prepares that level of the campaign in the level manager and
 // opens its battle directly, without the map and the loader; with `--autoplay` the autoplayer plays
-// it and the program ends with its one-line outcome.
+// it and the program ends with its one-line outcome. The battle's ways out go through the navigator.
 class LevelLaunch {
 public:
     explicit LevelLaunch(const LaunchOptions& options);
     ~LevelLaunch();
 
     // Runs the battle as the first scene. Throws std::runtime_error for a level the map does not have.
-    void start(engine::Application& application);
+    void start(engine::Application& application, ScreenNavigator& navigator);
 
     // Battle seconds after which an autoplayed level counts as lost (a level nobody can finish).
     static constexpr float autoplayLimitSeconds = 900;
 
 private:
-    // The game-over popup's ways out: the next level opens its battle; the map and the shop end the run.
-    void leaveBattle(engine::Application& application, Navigation::Screen screen);
     void stepAutoplayer(engine::Application& application, float dt);
 
     LaunchOptions options_;

@@ -5,9 +5,9 @@ Navigation& Navigation::shared() {
     return navigation;
 }
 
-void Navigation::go(Screen screen) {
+void Navigation::go(Screen screen, Transition transition) {
     lastScreen_ = screen;
     if (handler_) {
-        handler_(screen);
+        handler_(screen, transition);
     }
 }

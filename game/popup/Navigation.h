@@ -19,15 +19,17 @@ public:
         Battle,
         BonusBattle,
     };
+    // Screens change through a 0.5 s fade; the settings popup rebuilds the menu at once.
+    enum class Transition { Fade, AtOnce };
 
     static Navigation& shared();
 
-    void setHandler(std::function<void(Screen)> handler) { handler_ = std::move(handler); }
-    void go(Screen screen);
+    void setHandler(std::function<void(Screen, Transition)> handler) { handler_ = std::move(handler); }
+    void go(Screen screen, Transition transition = Transition::Fade);
     Screen lastScreen() const { return lastScreen_; }
     void reset() { lastScreen_ = Screen::None; }
 
 private:
-    std::function<void(Screen)> handler_;
+    std::function<void(Screen, Transition)> handler_;
     Screen lastScreen_ = Screen::None;
 };

@@ -1,6 +1,7 @@
 #include "game/popup/Popup.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/BackButton.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -53,10 +54,43 @@ Popup* Popup::create(const std::string& layoutFile, engine::Node* parent, Callba
         made->initControlsCallbacks();
     }
     made->popup->setOpacity(0); // invisible until showPopup fades it in
+    made->becomeModal();
     return parent->addChild(std::move(made));
 }
 
-Popup::~Popup() = default;
+Popup::~Popup() {
+    engine::BackButton::removeListener(this);
+}
+
+void Popup::becomeModal() {
+    // Offered every touch after the layout's own controls (they are drawn in front of this node) and
+    // before anything behind the popup, and keeps it.
+    engine::TouchListener blocker;
+    blocker.onBegan = [](const engine::Touch&) { return true; };
+    blocker.swallowTouches = true;
+    addTouchListener(std::move(blocker));
+    engine::BackButton::addListener(this, [this] { pressClose(); });
+}
+
+void Popup::pressClose() {
+    // A popup whose scene has already gone (it waits to be freed with it) answers for nothing.
+    const engine::Node* root = this;
+    while (root->parent()) {
+        root = root->parent();
+    }
+    if (root != engine::Stage::shared().runningScene() || engine::Stage::shared().isInTransition()) {
+        return;
+    }
+    // The popup's way out, as its layouts name it: close, back (the pause popup), the area around the
+    // panel (the daily gift), the map (the game over).
+    for (const char* name : {"btnClose", "btnBack", "touchBoxOutPopup", "btnMap"}) {
+        auto* control = findNodeByName<engine::Widget>(popup, name);
+        if (control && control->isTouchEnabled() && control->isVisibleInTree()) {
+            control->click();
+            return;
+        }
+    }
+}
 
 void Popup::showPopup() {
     popup->runAction(engine::actions::fadeIn(fadeInSeconds));
@@ -65,6 +99,7 @@ void Popup::showPopup() {
 void Popup::hidePopup() {
     // Copied first: removal starts the popup's end, and the callback may run after it.
     auto hidden = hiddenCallback;
+    engine::BackButton::removeListener(this);
     removeFromParent();
     if (hidden) {
         hidden();

@@ -1,5 +1,6 @@
 #include "game/popup/Popup.h"
 
+#include "engine/platform/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextLabel.h"
@@ -101,6 +102,61 @@ TEST_F(PopupTest, HidePopupRemovesItFirstAndThenRunsTheHiddenCallback) {
     EXPECT_TRUE(parentlessWhenTold);
     EXPECT_EQ(findNodeByName(scene, "SimplePopup"), nullptr);
     harness.stepFrames(1); // freed at the end of the frame
+}
+
+TEST_F(PopupTest, WhileShownNoTouchReachesWhatLiesBehindIt) {
+    // A button behind the popup covering the whole design area, and one added after it (in front).
+    int behindClicks = 0;
+    auto behind = std::make_unique<engine::Button>();
+    behind->setContentSize({1920, 1080});
+    behind->setClickCallback([&] { ++behindClicks; });
+    scene->addChild(std::move(behind));
+    int closes = 0;
+    Popup* popup = Popup::create("Popups/SimplePopup.csb", scene, nullptr, [&](Popup*) { ++closes; });
+    popup->showPopup();
+    harness.stepSeconds(0.5f);
+
+    harness.tapAt({20, 20});   // outside the panel
+    harness.tapAt({960, 540}); // on the panel, between its controls
+    harness.dragAt({20, 20}, {1900, 1060});
+    EXPECT_EQ(behindClicks, 0);
+    tapIn(popup->getPopup(), "btnClose"); // the popup's own controls still answer
+    EXPECT_EQ(closes, 1);
+
+    popup->hidePopup();
+    harness.stepFrames(1);
+    harness.tapAt({20, 20});
+    EXPECT_EQ(behindClicks, 1);
+}
+
+TEST_F(PopupTest, TheBackKeyPressesTheNewestPopupsWayOut) {
+    bool screenHeard = false;
+    engine::BackButton::addListener(scene, [&] { screenHeard = true; });
+    std::vector<std::string> closed;
+    auto closeAs = [&](const std::string& name) {
+        return [&closed, name](Popup* popup) {
+            closed.push_back(name);
+            popup->hidePopup();
+        };
+    };
+    Popup::create("Popups/SimplePopup.csb", scene, nullptr, closeAs("older"))->showPopup();
+    Popup::create("Popups/SimplePopup.csb", scene, nullptr, closeAs("newer"))->showPopup();
+    // A popup with no way out wired stays open and keeps the key from the screen behind it.
+    Popup* gift = Popup::create("Popups/DailyPopup.csb", scene, nullptr, nullptr);
+    const int soundsBefore = clickSounds();
+    engine::BackButton::press();
+    EXPECT_TRUE(closed.empty());
+    gift->hidePopup();
+
+    engine::BackButton::press();
+    engine::BackButton::press();
+    EXPECT_EQ(closed, (std::vector<std::string>{"newer", "older"}));
+    EXPECT_EQ(clickSounds() - soundsBefore, 2); // as a touch on the button
+    EXPECT_FALSE(screenHeard);
+    engine::BackButton::press();
+    EXPECT_TRUE(screenHeard);
+    engine::BackButton::removeListener(scene);
+    harness.stepFrames(1);
 }
 
 TEST_F(PopupTest, ALayoutThatCannotBeReadGivesNoPopup) {

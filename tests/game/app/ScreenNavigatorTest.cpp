@@ -1,0 +1,75 @@
+#include "game/app/ScreenNavigator.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/BackButton.h"
+#include "game/battle/model/LevelManager.h"
+#include "game/battle/scene/GameScene.h"
+#include "game/data/MapLevels.h"
+#include "game/popup/findNodeByName.h"
+#include "tests/game/screens/ScreenTest.h"
+
+#include <vector>
+
+namespace {
+
+class ScreenNavigatorTest : public ScreenTest {
+protected:
+    ScreenNavigatorTest() {
+        previousSink = engine::Log::setSink(
+            [this](engine::LogLevel, const std::string& message) { logged.push_back(message); });
+    }
+    ~ScreenNavigatorTest() override { engine::Log::setSink(previousSink); }
+
+    // A plain level of the campaign prepared as the map would prepare it.
+    void prepareLevel(const std::string& name) {
+        for (const auto& group : MapLevels().groups) {
+            if (const auto found = group.find(name); found != group.end()) {
+                core->levelManager->initLevel(found->second, false);
+            }
+        }
+    }
+    engine::Scene* running() const { return engine::Stage::shared().runningScene(); }
+    bool loggedSomething(const std::string& part) const {
+        for (const std::string& message : logged) {
+            if (message.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int quits = 0;
+    ScreenNavigator navigator{[this] { ++quits; }};
+    std::vector<std::string> logged;
+    engine::Log::Sink previousSink;
+};
+
+TEST_F(ScreenNavigatorTest, TheBattlesWayOutGoesThroughTheNavigatorOnceThroughTheFade) {
+    prepareLevel("level_2");
+    Navigation::shared().go(Navigation::Screen::Battle);
+    Navigation::shared().go(Navigation::Screen::Loader); // a second request while leaving
+    EXPECT_EQ(running(), scene);
+    harness.stepSeconds(ScreenNavigator::fadeSeconds);
+    auto* battle = dynamic_cast<GameScene*>(running());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(navigator.current(), Navigation::Screen::Battle);
+    EXPECT_FALSE(loggedSomething("loader"));
+}
+
+TEST_F(ScreenNavigatorTest, TheBackKeyInBattleOpensThePausePopupAndAgainResumes) {
+    prepareLevel("level_2");
+    navigator.start(Navigation::Screen::Battle, false);
+    harness.stepFrames(1); // the harness's own scene makes way in the next frame
+    ASSERT_NE(dynamic_cast<GameScene*>(running()), nullptr);
+    harness.stepSeconds(0.5f);
+    engine::BackButton::press();
+    ASSERT_NE(findNodeByName(running(), "PausePopup"), nullptr);
+    EXPECT_TRUE(core->gamePaused);
+    harness.stepSeconds(0.5f);
+    engine::BackButton::press(); // the pause popup's own back button
+    harness.stepFrames(1);
+    EXPECT_EQ(findNodeByName(running(), "PausePopup"), nullptr);
+    EXPECT_FALSE(core->gamePaused);
+}
+
+} // namespace
