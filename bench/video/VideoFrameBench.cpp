@@ -2,7 +2,7 @@
 // conversion (what the decoding thread spends per frame, and so the most a game frame can wait for
 // it), its upload into the streaming texture (what the frame loop spends when a new frame is due), and
 // the widget's share of a game frame while the video plays in real time (decoding runs ahead).
-// The first frame of a play also waits for the file to open.
+// The first frame of a play also waits for the file to open and its first picture.
 #include "engine/base/AssetFiles.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
@@ -46,6 +46,20 @@ void decodeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(decodeFrame)->Unit(benchmark::kMillisecond);
+
+// What the first game frame of a play waits for: the file opened and its first picture decoded.
+void openAndFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::VideoDecoder decoder(videoFile());
+        auto frame = decoder.next();
+        if (!frame) {
+            state.SkipWithError("the video does not decode");
+            break;
+        }
+        benchmark::DoNotOptimize(frame->rgba.data());
+    }
+}
+BENCHMARK(openAndFirstFrame)->Unit(benchmark::kMillisecond);
 
 void uploadFrame(benchmark::State& state) {
     engine::MediaLibraries libraries(true);

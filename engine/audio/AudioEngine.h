@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/SampledSound.h"
+
 #include <memory>
 #include <string>
 
@@ -28,6 +30,9 @@ public:
     // Starts an effect; returns its voice, a number above zero that is never reused.
     // Pitch 1 is the recorded pitch; pan runs from −1 (left) to 1 (right); gain from 0 to 1.
     virtual int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
+    // Starts decoded sound (a video's soundtrack) `fromSeconds` into it, once, on an effect voice of its
+    // own; the player keeps `sound` while the voice plays.
+    virtual int playSamples(std::shared_ptr<const SampledSound> sound, double fromSeconds, float gain) = 0;
     // Stopping a voice that has ended already does nothing.
     virtual void stopEffect(int voice) = 0;
     virtual void stopAllEffects() = 0;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -38,6 +39,7 @@ SdlAudioEngine::~SdlAudioEngine() {
     Mix_HaltMusic();
     // The sounds must be freed while the device is still open.
     chunks_.clear();
+    samples_.clear();
     music_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -68,15 +70,64 @@ int SdlAudioEngine::playEffect(const std::string& path, bool loop, float pitch, 
     if (pitch != 1.0f) {
         Log::warningOnce("audio:pitch", "effects play at their recorded pitch; pitch changes are ignored");
     }
+    start(*loaded, voice, loop, pan, gain);
+    return voice;
+}
+
+int SdlAudioEngine::playSamples(std::shared_ptr<const SampledSound> sound, double fromSeconds, float gain) {
+    const int voice = ++lastVoice_;
+    forgetEndedSamples();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!sound || sound->channels <= 0 || Mix_QuerySpec(&rate, &format, &channels) == 0) {
+        return voice;
+    }
+    const std::size_t frameSamples = static_cast<std::size_t>(sound->channels);
+    const std::size_t firstFrame = static_cast<std::size_t>(std::max(0.0, fromSeconds) * sound->rate);
+    if (firstFrame * frameSamples >= sound->samples.size()) {
+        return voice;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(sound->channels), sound->rate, format,
+                          static_cast<Uint8>(channels), rate) < 0) {
+        Log::warningOnce("audio:samples", std::string("cannot convert a soundtrack: ") + SDL_GetError());
+        return voice;
+    }
+    const std::size_t bytes = (sound->samples.size() - firstFrame * frameSamples) * sizeof(std::int16_t);
+    PlayingSamples playing;
+    playing.converted.resize(bytes * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(playing.converted.data(), sound->samples.data() + firstFrame * frameSamples, bytes);
+    cvt.buf = playing.converted.data();
+    cvt.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        return voice;
+    }
+    playing.chunk.reset(Mix_QuickLoad_RAW(playing.converted.data(), static_cast<Uint32>(cvt.len_cvt)));
+    if (playing.chunk) {
+        start(*playing.chunk, voice, false, 0, gain);
+        samples_[voice] = std::move(playing);
+    }
+    return voice;
+}
+
+void SdlAudioEngine::start(Mix_Chunk& chunk, int voice, bool loop, float pan, float gain) {
     const int channel = freeChannel();
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     const float right = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.5f;
     Mix_SetPanning(channel, static_cast<Uint8>(std::lround((1.0f - right) * 254)),
                    static_cast<Uint8>(std::lround(right * 254)));
-    if (Mix_PlayChannel(channel, loaded, loop ? -1 : 0) == channel) {
+    if (Mix_PlayChannel(channel, &chunk, loop ? -1 : 0) == channel) {
         channelVoices_[static_cast<std::size_t>(channel)] = voice;
     }
-    return voice;
+}
+
+void SdlAudioEngine::forgetEndedSamples() {
+    for (auto it = samples_.begin(); it != samples_.end();) {
+        const auto channel = std::find(channelVoices_.begin(), channelVoices_.end(), it->first);
+        const bool playing = channel != channelVoices_.end() &&
+                             Mix_Playing(static_cast<int>(channel - channelVoices_.begin())) != 0;
+        it = playing ? std::next(it) : samples_.erase(it);
+    }
 }
 
 void SdlAudioEngine::stopEffect(int voice) {
@@ -85,11 +136,13 @@ void SdlAudioEngine::stopEffect(int voice) {
         Mix_HaltChannel(static_cast<int>(found - channelVoices_.begin()));
         *found = 0;
     }
+    samples_.erase(voice);
 }
 
 void SdlAudioEngine::stopAllEffects() {
     Mix_HaltChannel(-1);
     std::fill(channelVoices_.begin(), channelVoices_.end(), 0);
+    samples_.clear();
 }
 
 void SdlAudioEngine::pauseAll() {

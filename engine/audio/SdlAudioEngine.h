@@ -30,6 +30,7 @@ public:
 
     void preloadEffect(const std::string& path) override { chunk(path); }
     int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    int playSamples(std::shared_ptr<const SampledSound> sound, double fromSeconds, float gain) override;
     void stopEffect(int voice) override;
     void stopAllEffects() override;
 
@@ -51,11 +52,20 @@ private:
     Sound* loadOnce(std::map<std::string, std::unique_ptr<Sound, MixerDeleter>>& loaded,
                     const std::string& path, Load load);
     int freeChannel();
+    // Starts `chunk` on a free channel as `voice`.
+    void start(Mix_Chunk& chunk, int voice, bool loop, float pan, float gain);
+    // Frees the converted samples of voices that have ended.
+    void forgetEndedSamples();
 
     const AssetFiles& assets_;
     std::map<std::string, MusicPtr> music_;  // empty pointer: missing
     std::map<std::string, ChunkPtr> chunks_; // empty pointer: missing
     std::vector<int> channelVoices_;         // the voice each channel plays or last played
+    struct PlayingSamples {
+        std::vector<Uint8> converted; // in the device's format; the chunk points into it
+        ChunkPtr chunk;
+    };
+    std::map<int, PlayingSamples> samples_; // by voice
     int lastVoice_ = 0;
 };
 

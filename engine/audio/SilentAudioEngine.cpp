@@ -22,6 +22,16 @@ int SilentAudioEngine::playEffect(const std::string& path, bool loop, float pitc
     return voice;
 }
 
+int SilentAudioEngine::playSamples(std::shared_ptr<const SampledSound> sound, double fromSeconds,
+                                   float gain) {
+    const int voice = ++lastVoice_;
+    Call call{Call::Kind::PlaySamples, {}, false, voice, 1, 0, gain};
+    call.seconds = sound ? sound->seconds() : 0;
+    call.fromSeconds = fromSeconds;
+    record(std::move(call));
+    return voice;
+}
+
 void SilentAudioEngine::stopEffect(int voice) {
     record({Call::Kind::StopEffect, {}, false, voice});
     loopingVoices_.erase(voice);

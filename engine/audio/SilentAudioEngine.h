@@ -14,11 +14,21 @@ namespace engine {
 class SilentAudioEngine : public AudioEngine {
 public:
     struct Call {
-        enum class Kind { PlayMusic, StopMusic, PlayEffect, StopEffect, PauseAll, ResumeAll } kind;
+        enum class Kind {
+            PlayMusic,
+            StopMusic,
+            PlayEffect,
+            PlaySamples,
+            StopEffect,
+            PauseAll,
+            ResumeAll
+        } kind;
         std::string path; // empty for the stops and pauses
         bool loop = false;
         int voice = 0; // the voice started or stopped
         float pitch = 1, pan = 0, gain = 1;
+        double seconds = 0; // samples: how long the sound is, and where it starts
+        double fromSeconds = 0;
     };
 
     // Without recording (long headless runs) the list of calls stays empty.
@@ -31,6 +41,7 @@ public:
 
     void preloadEffect(const std::string& path) override { preloaded_.insert(path); }
     int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    int playSamples(std::shared_ptr<const SampledSound> sound, double fromSeconds, float gain) override;
     void stopEffect(int voice) override;
     void stopAllEffects() override;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/VideoPlayer.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/BackButton.h"
 #include "engine/scene/ContentDrawing.h"
 
@@ -14,6 +15,7 @@ VideoPlayer::VideoPlayer() {
 
 VideoPlayer::~VideoPlayer() {
     BackButton::removeListener(this);
+    stopSound();
 }
 
 void VideoPlayer::play() {
@@ -23,6 +25,7 @@ void VideoPlayer::play() {
     playing_ = true;
     clock_ = 0;
     lastFrameEnd_ = 0;
+    soundStarted_ = false;
     next_.reset();
     // Opening and decoding run behind the source; the first update waits for the first frame.
     source_ = VideoSource::open(file_);
@@ -42,6 +45,7 @@ void VideoPlayer::update(float dt) {
     if (!playing_) {
         return;
     }
+    startSound();
     if (!showDueFrames()) {
         if (source_->failed()) {
             finish(Event::Failed);
@@ -72,8 +76,31 @@ bool VideoPlayer::showDueFrames() {
     }
 }
 
+void VideoPlayer::startSound() {
+    if (soundStarted_) {
+        return;
+    }
+    const std::shared_ptr<const SampledSound> sound = source_->soundtrack();
+    if (!sound) {
+        return;
+    }
+    soundStarted_ = true;
+    AudioEngine& audio = AudioEngine::shared();
+    if (!audio.isMusicPlaying() && clock_ < sound->seconds()) {
+        soundVoice_ = audio.playSamples(sound, clock_, 1.0f);
+    }
+}
+
+void VideoPlayer::stopSound() {
+    if (soundVoice_ != 0) {
+        AudioEngine::shared().stopEffect(soundVoice_);
+        soundVoice_ = 0;
+    }
+}
+
 void VideoPlayer::finish(Event event) {
     playing_ = false;
+    stopSound();
     source_.reset(); // stops the decoding
     next_.reset();
     unscheduleUpdate();

@@ -16,7 +16,8 @@ namespace engine {
 // frame every time), fitted into the content box on black. A play reports Playing, then exactly one
 // of Completed (the last frame has had its time), Stopped (`stop`, a tap anywhere on the widget, or
 // the back button) or Failed (a file that is missing or does not decode: at the first frame, so a bad
-// file never freezes the screen). While it plays the widget takes every touch that lands on it.
+// file never freezes the screen). While it plays the widget takes every touch that lands on it. A
+// video with sound plays it from the moment its sound is decoded, unless music is playing.
 class VideoPlayer : public Widget {
 public:
     enum class Event { Playing, Stopped, Completed, Failed };
@@ -43,6 +44,9 @@ protected:
 private:
     // Shows the last frame due at the clock; false once the source has no more frames.
     bool showDueFrames();
+    // Starts the sound once it is decoded, where the pictures are.
+    void startSound();
+    void stopSound();
     void finish(Event event);
     void report(Event event);
 
@@ -54,6 +58,8 @@ private:
     std::optional<VideoFrame> next_; // decoded, not yet due
     double clock_ = 0;               // seconds of video played, on the frame clock
     double lastFrameEnd_ = 0;
+    bool soundStarted_ = false;
+    int soundVoice_ = 0; // the audio player's voice, 0 while none plays
     StreamedPicture picture_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SampledSound.h"
 #include "engine/ui/VideoFrame.h"
 
 #include <functional>
@@ -21,6 +22,9 @@ public:
     // has failed (`failed` tells which).
     virtual std::optional<VideoFrame> nextFrame() = 0;
     virtual bool failed() const = 0;
+    // The video's sound, once it is decoded (beside the pictures, so it may come a little later);
+    // empty until then, and for a video without sound.
+    virtual std::shared_ptr<const SampledSound> soundtrack() const { return nullptr; }
 
     // A source for the asset `assetPath` (e.g. "Videos/1.mp4"); a file that is missing or does not
     // decode gives a source that fails at its first frame.

@@ -2,12 +2,14 @@
 
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
+#include "engine/video/SoundtrackDecoder.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace engine {
 
 DecodingVideoSource::DecodingVideoSource(std::filesystem::path file, std::string name)
-    : name_(std::move(name)), worker_([this, file = std::move(file)] { decode(file); }) {}
+    : name_(std::move(name)), worker_([this, file] { decode(file); }),
+      soundWorker_([this, file = std::move(file)] { decodeSound(file); }) {}
 
 DecodingVideoSource::~DecodingVideoSource() {
     {
@@ -16,6 +18,7 @@ DecodingVideoSource::~DecodingVideoSource() {
     }
     changed_.notify_all();
     worker_.join();
+    soundWorker_.join();
 }
 
 std::optional<VideoFrame> DecodingVideoSource::nextFrame() {
@@ -38,6 +41,25 @@ std::optional<VideoFrame> DecodingVideoSource::nextFrame() {
 bool DecodingVideoSource::failed() const {
     const std::lock_guard<std::mutex> lock(mutex_);
     return !error_.empty();
+}
+
+std::shared_ptr<const SampledSound> DecodingVideoSource::soundtrack() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return soundtrack_;
+}
+
+void DecodingVideoSource::decodeSound(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return;
+    }
+    auto sound = SoundtrackDecoder::decode(file, [this] {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return stopping_;
+    });
+    if (sound) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        soundtrack_ = std::make_shared<const SampledSound>(std::move(*sound));
+    }
 }
 
 void DecodingVideoSource::decode(const std::filesystem::path& file) {

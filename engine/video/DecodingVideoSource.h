@@ -14,7 +14,8 @@ namespace engine {
 class AssetFiles;
 
 // A video decoded on its own thread a few frames ahead, so that the frame loop only takes finished
-// frames and waits, at the most, for the one frame being decoded.
+// frames and waits, at the most, for the one frame being decoded. Its sound decodes whole on a
+// second thread.
 class DecodingVideoSource : public VideoSource {
 public:
     // How many decoded frames wait for their time (each 3.7 MB at 1280 × 720).
@@ -26,12 +27,14 @@ public:
 
     std::optional<VideoFrame> nextFrame() override;
     bool failed() const override;
+    std::shared_ptr<const SampledSound> soundtrack() const override;
 
     // Opens asset paths inside `assets` (which must outlive the opener).
     static VideoSource::Opener opener(const AssetFiles& assets);
 
 private:
     void decode(const std::filesystem::path& file);
+    void decodeSound(const std::filesystem::path& file);
     // No more frames will come; `error` is empty for the end of the video.
     void finish(std::string error);
 
@@ -43,7 +46,10 @@ private:
     bool stopping_ = false;
     std::string error_; // set with finished_ when the video failed
     bool reported_ = false;
-    std::thread worker_; // last: starts once everything above exists
+    std::shared_ptr<const SampledSound> soundtrack_;
+    // Last: they start once everything above exists.
+    std::thread worker_;
+    std::thread soundWorker_;
 };
 
 } // namespace engine

@@ -47,6 +47,21 @@ TEST_F(SdlAudioEngineTest, VoicesAreNewEachTimeAndStoppingOneLeavesTheOthers) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST_F(SdlAudioEngineTest, DecodedSamplesPlayFromWhereTheyAreAskedUntilStopped) {
+    SdlAudioEngine audio(assets_);
+    auto sound = std::make_shared<SampledSound>();
+    sound->rate = 22050; // converted to the device's rate
+    sound->channels = 1;
+    sound->samples.assign(22050, 1000); // one second
+    const int voice = audio.playSamples(sound, 0.5, 1);
+    EXPECT_GT(voice, 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.stopEffect(voice);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_GT(audio.playSamples(sound, 1.5, 1), voice) << "past the end: a voice that plays nothing";
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 TEST_F(SdlAudioEngineTest, MoreVoicesThanChannelsStillPlay) {
     SdlAudioEngine audio(assets_);
     for (int i = 0; i < 40; ++i) {

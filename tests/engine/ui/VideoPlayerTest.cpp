@@ -1,5 +1,6 @@
 #include "engine/ui/VideoPlayer.h"
 
+#include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/AssetFiles.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
@@ -12,8 +13,10 @@
 #include "engine/ui/Button.h"
 #include "engine/video/DecodingVideoSource.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -169,6 +172,41 @@ TEST_F(VideoPlayerTest, ATapAnywhereOrTheBackButtonStopsItAndReachesNothingBehin
     stage_.dispatchTouch(TouchPhase::Began, {200, 200});
     stage_.dispatchTouch(TouchPhase::Ended, {200, 200});
     EXPECT_EQ(clicks, 1) << "a stopped video lets touches through";
+}
+
+TEST_F(VideoPlayerTest, ItsSoundPlaysWhileTheMusicIsOffAndStopsWithIt) {
+    auto installed = std::make_unique<SilentAudioEngine>();
+    SilentAudioEngine& audio = *installed;
+    AudioEngine::install(std::move(installed));
+    const auto samplesPlayed = [&audio] {
+        std::vector<SilentAudioEngine::Call> played;
+        std::copy_if(audio.calls().begin(), audio.calls().end(), std::back_inserter(played),
+                     [](const SilentAudioEngine::Call& c) {
+                         return c.kind == SilentAudioEngine::Call::Kind::PlaySamples;
+                     });
+        return played;
+    };
+
+    VideoPlayer& player = addPlayer("Videos/red-then-blue.mp4");
+    player.play();
+    // The sound decodes beside the pictures and starts where they are.
+    for (int frame = 0; frame < 60 && samplesPlayed().empty(); ++frame) {
+        runFrames(1);
+    }
+    ASSERT_EQ(samplesPlayed().size(), 1u);
+    const SilentAudioEngine::Call sound = samplesPlayed().front();
+    EXPECT_NEAR(sound.seconds, 2.0, 0.05);
+    EXPECT_LT(sound.fromSeconds, 1.0);
+    player.stop();
+    ASSERT_FALSE(audio.calls().empty());
+    EXPECT_EQ(audio.calls().back().kind, SilentAudioEngine::Call::Kind::StopEffect);
+    EXPECT_EQ(audio.calls().back().voice, sound.voice);
+
+    audio.playMusic("Sounds/menu.mp3", true);
+    player.play();
+    runFrames(150);
+    EXPECT_EQ(samplesPlayed().size(), 1u) << "no second sound over the music";
+    AudioEngine::install(nullptr);
 }
 
 TEST_F(VideoPlayerTest, TheEndHandlerRunsOnceEvenWhenItStopsAndRemovesThePlayer) {
