@@ -1,7 +1,7 @@
 #include "game/app/ScreenNavigator.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/BackButton.h"
+#include "engine/scene/BackButton.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Widget.h"

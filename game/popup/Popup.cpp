@@ -1,8 +1,8 @@
 #include "game/popup/Popup.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/BackButton.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/BackButton.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "game/app/ScreenNavigator.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/BackButton.h"
+#include "engine/scene/BackButton.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/data/MapLevels.h"

@@ -1,6 +1,6 @@
 #include "game/popup/Popup.h"
 
-#include "engine/platform/BackButton.h"
+#include "engine/scene/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextLabel.h"
