@@ -288,6 +288,14 @@ TEST(ContentChecker, LayoutsMustMatchTheTextsTheMapAndTheHelpers) {
                                  "\"Popups/InfoCharacterPopup.csb\""));
 }
 
+TEST(ContentChecker, LayoutsWithoutTheMapLayerAreReported) {
+    const ContentFixture fixture;
+    std::filesystem::create_directories(fixture.root() / "Scenes");
+    fixture.write("Scenes/MapScene.csb", R"({"root": {"kind": "node"}})");
+    const ContentReport report = check(fixture.root());
+    EXPECT_TRUE(mentions(report, "Layers/MapLayer.csb: is missing")) << report.text();
+}
+
 namespace {
 
 // The keys of the literal lookups `trans("key", …)` in a source text.

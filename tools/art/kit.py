@@ -364,11 +364,13 @@ def hero_slot():
 
 # --- map nodes -----------------------------------------------------------------------------------
 
-def map_node(kind):
-    """Level buttons on the map, 160 x 160; the game draws the level number over open nodes."""
+def map_node(kind, state="open"):
+    """Level buttons on the map, 160 x 160; the game draws the level number over open nodes. A boss
+    (skull) or a gallery (star) keeps its sign in every state: three stars below once won, grey with a
+    lock badge while locked, so a glance tells both what the level is and where the player stands."""
     c = Canvas(160, 160)
     body = {"open": P["blue"], "closed": P["grey2"], "completed": P["green"], "boss": P["red"],
-            "bonus": P["purple"]}[kind]
+            "bonus": P["purple"]}[kind if state != "closed" else "closed"]
     c.ellipse(16, 120, 144, 152, rgba(P["ink"], 70))
     c.circle(80, 80, 68, INK)
     c.circle(80, 84, 60, rgba(shade(body, 0.7)))
@@ -378,23 +380,34 @@ def map_node(kind):
     if kind == "closed":
         items.lock(c, 80, 76, 36)
     elif kind == "completed":
-        for dx, dy, r in ((-38, 52, 16), (0, 60, 20), (38, 52, 16)):
-            items.star(c, 80 + dx, 80 + dy, r)
+        won_stars(c)
     elif kind == "boss":
-        skull(c, 80, 76, 34)
+        skull(c, 80, 76, 34, P["grey"] if state == "closed" else P["cream"])
     elif kind == "bonus":
-        items.star(c, 80, 76, 36, P["gold"])
+        items.star(c, 80, 76, 36, P["grey"] if state == "closed" else P["gold"])
+    if kind in ("boss", "bonus"):
+        if state == "completed":
+            won_stars(c)
+        elif state == "closed":
+            c.circle(122, 118, 30, INK)
+            c.circle(122, 118, 25, rgba(P["grey2"]))
+            items.lock(c, 122, 117, 20)
     return c.image()
 
 
-def skull(c, x, y, r):
+def won_stars(c):
+    for dx, dy, r in ((-38, 52, 16), (0, 60, 20), (38, 52, 16)):
+        items.star(c, 80 + dx, 80 + dy, r)
+
+
+def skull(c, x, y, r, bone=P["cream"]):
     c.poly([(x - r * 0.9, y - r * 0.7), (x - r * 1.2, y - r * 1.3), (x - r * 0.5, y - r * 0.95)],
-           rgba(P["cream"]), INK, r * 0.1)
+           rgba(bone), INK, r * 0.1)
     c.poly([(x + r * 0.9, y - r * 0.7), (x + r * 1.2, y - r * 1.3), (x + r * 0.5, y - r * 0.95)],
-           rgba(P["cream"]), INK, r * 0.1)
+           rgba(bone), INK, r * 0.1)
     c.circle(x, y - r * 0.1, r * 0.85, INK)
-    c.circle(x, y - r * 0.1, r * 0.75, rgba(P["cream"]))
-    c.rect(x - r * 0.45, y + r * 0.4, x + r * 0.45, y + r * 0.95, rgba(P["cream"]), r=r * 0.1,
+    c.circle(x, y - r * 0.1, r * 0.75, rgba(bone))
+    c.rect(x - r * 0.45, y + r * 0.4, x + r * 0.45, y + r * 0.95, rgba(bone), r=r * 0.1,
            outline=INK, width=r * 0.1)
     for dx in (-0.33, 0.33):
         c.circle(x + dx * r, y - r * 0.1, r * 0.22, INK)

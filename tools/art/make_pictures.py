@@ -126,6 +126,10 @@ def recipes():
                        ("completed", "won level, three stars below the number"),
                        ("boss", "boss level"), ("bonus", "bonus level")):
         r[m + "node_%s.png" % kind] = (functools.partial(kit.map_node, kind), {}, note)
+    for kind in ("boss", "bonus"):
+        for state, note in (("completed", "won %s level, three stars below" % kind),
+                            ("closed", "locked %s level, greyed with a lock" % kind)):
+            r[m + "node_%s_%s.png" % (kind, state)] = (functools.partial(kit.map_node, kind, state), {}, note)
     r[m + "node_hard.png"] = (kit.hard_node, {}, "hard-mode replay button (\"btnHardLvl\")")
     r[m + "path_dot.png"] = (kit.path_dot, {}, "dot of the path between level nodes")
     return r

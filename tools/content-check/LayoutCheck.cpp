@@ -37,7 +37,7 @@ void LayoutCheck::run(const ContentCatalogs& catalogs, ContentReport& report) co
     }
     const auto layer = layouts.find(mapLayer);
     if (layer == layouts.end()) {
-        report.skip("map level nodes", std::string("there is no \"") + mapLayer + "\" yet");
+        report.add(mapLayer, "is missing: the map scene finds every level's node there");
     } else {
         checkMapLayer(catalogs, layer->second, report);
     }

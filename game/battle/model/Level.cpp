@@ -376,6 +376,11 @@ void Level::initEnemies(const std::string& kind) {
 std::shared_ptr<Enemy> Level::createEnemy(const std::string& kind) {
     auto enemy = GameCore::getInstance()->enemiesFactory->createEnemyWithName(kind, battlefieldSize);
     if (enemy) {
+        if (info.hard && info.hardValue > 0) {
+            // A hard-mode replay: every enemy of the level, bosses and escorts too, is that much tougher.
+            enemy->hp = static_cast<int>(static_cast<float>(enemy->hp) * info.hardValue);
+            enemy->currentHp = enemy->hp;
+        }
         connectEnemyEvents(*enemy);
     }
     return enemy;

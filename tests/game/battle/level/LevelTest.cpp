@@ -270,3 +270,26 @@ TEST_F(LevelTest, TheNextLevelComesFromTheMapAndTheGameCoreHoldsAllSevenMembers)
     EXPECT_TRUE(core->stash && core->store && core->enemiesFactory && core->characterFactory &&
                 core->playerStats && core->levelManager && core->hintFactory);
 }
+
+TEST_F(LevelTest, AHardModeStartMultipliesEveryEnemysHitPointsByTheLevelsFactor) {
+    struct Case {
+        bool hard;
+        int soldierHp; // enemy-1: 30 in the fixture catalog
+        int bossHp;    // boss-1: 100
+    };
+    const Case cases[] = {{false, 30, 100}, {true, 45, 150}};
+    for (const Case& c : cases) {
+        auto info = description("level_25", 25, {{1}}, {1}, 1); // the boss comes with the last wave
+        info.hardValue = 1.5f;
+        manager->initLevel(info, c.hard);
+        Level& level = *manager->level;
+        level.battlefieldSize = FIELD;
+        level.respawnEnemies();
+        ASSERT_EQ(level.enemies.size(), 2u);
+        for (const auto& [id, enemy] : level.enemies) {
+            const int expected = enemy->boss ? c.bossHp : c.soldierHp;
+            EXPECT_EQ(enemy->hp, expected) << enemy->name << (c.hard ? " hard" : " normal");
+            EXPECT_EQ(enemy->currentHp, expected) << enemy->name;
+        }
+    }
+}
