@@ -283,7 +283,7 @@ TEST_F(LevelTest, AHardModeStartMultipliesEveryEnemysHitPointsByTheLevelsFactor)
         info.hardValue = 1.5f;
         manager->initLevel(info, c.hard);
         Level& level = *manager->level;
-        level.battlefieldSize = FIELD;
+        level.battlefieldSize = fieldSize;
         level.respawnEnemies();
         ASSERT_EQ(level.enemies.size(), 2u);
         for (const auto& [id, enemy] : level.enemies) {
