@@ -10,6 +10,7 @@
 #include "game/popup/ControlWiring.h"
 #include "game/popup/Popup.h"
 #include "game/popup/findNodeByName.h"
+#include "game/screens/MapScene.h"
 
 #include <map>
 
@@ -20,6 +21,7 @@ using Screen = Navigation::Screen;
 // How each screen is built; a screen that is not in the table opens the menu instead.
 const std::map<Screen, ScreenNavigator::Factory>& factories() {
     static const std::map<Screen, ScreenNavigator::Factory> table = {
+        {Screen::Map, [] { return MapScene::create(); }},
         {Screen::Battle, [] { return std::make_unique<GameScene>(std::make_unique<ResourceBarDialogs>()); }},
     };
     return table;

@@ -6,6 +6,7 @@
 #include "game/battle/scene/GameScene.h"
 #include "game/data/MapLevels.h"
 #include "game/popup/findNodeByName.h"
+#include "game/screens/MapScene.h"
 #include "tests/game/screens/ScreenTest.h"
 
 #include <vector>
@@ -70,6 +71,18 @@ TEST_F(ScreenNavigatorTest, TheBackKeyInBattleOpensThePausePopupAndAgainResumes)
     harness.stepFrames(1);
     EXPECT_EQ(findNodeByName(running(), "PausePopup"), nullptr);
     EXPECT_FALSE(core->gamePaused);
+}
+
+TEST_F(ScreenNavigatorTest, TheMapComesThroughTheNavigatorAndTheBackKeyLeavesItForTheMenu) {
+    harness.settings().setBool("is_show_video_first_level", true);
+    Navigation::shared().go(Navigation::Screen::Map);
+    harness.stepSeconds(ScreenNavigator::fadeSeconds);
+    auto* map = dynamic_cast<MapScene*>(running());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(navigator.current(), Navigation::Screen::Map);
+    engine::BackButton::press();
+    EXPECT_TRUE(map->isLeaving());
+    EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::Menu);
 }
 
 } // namespace

@@ -60,7 +60,8 @@ protected:
     MapSceneTest() {
         harness.settings().setBool("is_show_video_first_level", true);
         harness.settings().setBool(LevelManager::mineTrainingKey, true);
-        Navigation::shared().setHandler([this](Screen screen) { requests.push_back(screen); });
+        Navigation::shared().setHandler(
+            [this](Screen screen, Navigation::Transition) { requests.push_back(screen); });
     }
     ~MapSceneTest() override {
         Navigation::shared().setHandler(nullptr);
