@@ -23,7 +23,9 @@ void JniBridge::unregisterClass(const std::string& className) {
 std::optional<JniBridge::MethodInfo> JniBridge::getStaticMethodInfo(const std::string& className,
                                                                     const std::string& methodName,
                                                                     const std::string& signature) const {
-    if (!methods_.count({className, methodName, signature})) {
+    const bool found = host_ ? host_->hasStaticMethod(className, methodName, signature)
+                             : methods_.count({className, methodName, signature}) > 0;
+    if (!found) {
         return std::nullopt;
     }
     return MethodInfo{className, methodName, signature};
@@ -31,10 +33,8 @@ std::optional<JniBridge::MethodInfo> JniBridge::getStaticMethodInfo(const std::s
 
 bool JniBridge::callStaticVoidMethod(const MethodInfo& method,
                                      const std::vector<JniArgument>& arguments) const {
-    auto found = methods_.find({method.className, method.methodName, method.signature});
     const auto kinds = parameterKinds(method.signature);
-    if (found == methods_.end() || !kinds || kinds->size() != arguments.size() ||
-        method.signature.back() != 'V') {
+    if (!kinds || kinds->size() != arguments.size() || method.signature.back() != 'V') {
         return false;
     }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -44,6 +44,13 @@ bool JniBridge::callStaticVoidMethod(const MethodInfo& method,
                        std::to_string(i + 1) + " has the wrong type");
             return false;
         }
+    }
+    if (host_) {
+        return host_->callStaticVoidMethod(method.className, method.methodName, method.signature, arguments);
+    }
+    auto found = methods_.find({method.className, method.methodName, method.signature});
+    if (found == methods_.end()) {
+        return false;
     }
     found->second(arguments);
     return true;

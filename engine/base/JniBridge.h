@@ -1,22 +1,22 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/base/JniArgument.h"
+#include "engine/base/JniHost.h"
+
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
-#include <variant>
 #include <vector>
 
 namespace engine {
 
-// One argument of a host call: the Java types the game passes (String as UTF-8, int).
-using JniArgument = std::variant<std::string, std::int32_t>;
-
 // The bridge to the host's Java classes: static methods are looked up by class, name and JNI
 // signature, and called with arguments checked against that signature. On the desktop the host's
-// methods are C++ functions registered here by the desktop host (or by a test).
+// methods are C++ functions registered here by the desktop host (or by a test); while a Java VM is
+// attached, it answers every lookup and call instead.
 class JniBridge {
 public:
     using StaticMethod = std::function<void(const std::vector<JniArgument>&)>;
@@ -34,6 +34,9 @@ public:
                               const std::string& signature, StaticMethod method);
     void unregisterClass(const std::string& className);
 
+    // Sends lookups and calls to `host` from now on; nullptr goes back to the registered methods.
+    void attachHost(std::shared_ptr<JniHost> host) { host_ = std::move(host); }
+
     // Nothing when the class or a method with that name and signature does not exist.
     std::optional<MethodInfo> getStaticMethodInfo(const std::string& className, const std::string& methodName,
                                                   const std::string& signature) const;
@@ -48,6 +51,7 @@ public:
 private:
     using Key = std::tuple<std::string, std::string, std::string>;
     std::map<Key, StaticMethod> methods_;
+    std::shared_ptr<JniHost> host_;
 };
 
 } // namespace engine
