@@ -53,3 +53,10 @@ function(ostrevan_benchmark name)
   target_link_libraries(${name} PRIVATE ostrevan_options ${ARG_DEPS} benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE OSTREVAN_ASSET_DIR="${OSTREVAN_ASSET_DIR}")
 endfunction()
+
+# Where `cmake --install` puts the game (bin/, share/ostrevan/, ...), and the way from the program's
+# folder to its assets, which the game follows so that an installed copy runs under any prefix.
+include(GNUInstallDirs)
+set(OSTREVAN_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/ostrevan")
+file(RELATIVE_PATH OSTREVAN_INSTALLED_ASSETS "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_DATADIR}/ostrevan/assets")

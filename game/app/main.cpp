@@ -3,6 +3,7 @@
 #include "engine/base/JniBridge.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/base/WallClock.h"
+#include "game/app/AssetDirectory.h"
 #include "game/app/DataDirectory.h"
 #include "game/app/DesktopLaunch.h"
 #include "game/app/LaunchOptions.h"
@@ -39,7 +40,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << LaunchOptions::usage();
+        std::cout << LaunchOptions::usage()
+                  << "\nAssets: " << assetDirectory(options.assetDir, programFolder()).string()
+                  << "\nPlayer data: " << dataDirectory(options.dataDir).string() << '\n';
         return 0;
     }
     if (options.version) {
@@ -48,9 +51,7 @@ int main(int argc, char** argv) {
     }
 
     engine::SettingsStore::openShared(dataDirectory(options.dataDir) / "settings.sqlite3");
-    if (!options.assetDir.empty()) {
-        engine::AssetFiles::setSharedRoot(options.assetDir);
-    }
+    engine::AssetFiles::setSharedRoot(assetDirectory(options.assetDir, programFolder()));
     engine::DesktopNotificationHost::install(engine::JniBridge::shared(), LocalNotification::hostClass);
 
     if (options.pendingNotifications) {
