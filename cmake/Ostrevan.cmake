@@ -60,3 +60,6 @@ include(GNUInstallDirs)
 set(OSTREVAN_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/ostrevan")
 file(RELATIVE_PATH OSTREVAN_INSTALLED_ASSETS "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_DATADIR}/ostrevan/assets")
+# Installing and packaging take what was built and never start a build themselves: CPack runs in the
+# test command beside other tests, and scripts/package builds only what the package holds.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

@@ -23,7 +23,7 @@ run_installed_game() {
     cd "$work/home"
     export HOME=$work/home XDG_DATA_HOME=$work/home/data
     "$game" --help | grep -qxF "Assets: $assets" || fail "the installed game does not read $assets"
-    "$game" --headless --fast --start menu --frames 30 --screenshot "$work/menu.png" ||
+    "$game" --headless --fast --start menu --frames 60 --screenshot "$work/menu.png" ||
       fail "the installed game exited with $?"
   )
   [ -f "$work/menu.png" ] || fail "no screenshot of the menu"

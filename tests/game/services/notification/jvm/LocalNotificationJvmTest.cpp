@@ -10,6 +10,15 @@
 #include <memory>
 #include <string>
 
+// Under the sanitizers: the JVM catches SIGSEGV on purpose (null checks, safepoints), and what it
+// allocates it keeps for the life of the process, as it cannot be started twice.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:allow_user_segv_handler=1";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\n";
+}
+
 namespace {
 
 JavaVM* javaVm = nullptr;
