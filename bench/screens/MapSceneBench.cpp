@@ -90,6 +90,11 @@ void MapScrollingFrames(benchmark::State& state) {
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    std::size_t quads = 0;
+    for (const engine::DrawBatch& batch : list.batches()) {
+        quads += batch.indices.size() / 6;
+    }
+    state.counters["quads"] = static_cast<double>(quads); // in the last frame's draw list
 }
 
 } // namespace
