@@ -160,9 +160,25 @@ bool Store::buyItem(int row, int paramIndex) {
         return true;
     }
     param.progress = step + 1;
+    copyProgressToRepeats(item->name, param);
     saveItemProgressToPreff(item->name, param.name, param.progress);
     settings().setInt(valueKey + item->name + param.name, stepEntry(param.value, step));
     return true;
+}
+
+void Store::copyProgressToRepeats(const std::string& itemName, const itemParamStruct& bought) {
+    for (auto& [category, items] : categories) {
+        for (shopItemStruct& item : items) {
+            if (item.name != itemName) {
+                continue;
+            }
+            for (itemParamStruct& param : item.params) {
+                if (param.name == bought.name) {
+                    param.progress = bought.progress;
+                }
+            }
+        }
+    }
 }
 
 bool Store::unblockItem(int row) {

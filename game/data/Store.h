@@ -60,6 +60,9 @@ private:
     shopItemStruct* currentItem(int row);
     void applyLevelUnlock(shopItemStruct& item, const std::string& category);
     void addHelperStep(shopItemStruct& item);
+    // A hero's weapon upgrade is listed both under "weapons" and in the hero's own tab; the rows of
+    // both show one saved progress, so a step bought in one is shown in the other.
+    void copyProgressToRepeats(const std::string& itemName, const itemParamStruct& bought);
 
     Stash& stash_;
 };

@@ -41,6 +41,7 @@ void ShopCheck::run(const ContentCatalogs& catalogs, ContentReport& report) {
     }
     checkSharedNames(report);
     checkHeroItems(report);
+    checkHeroTabs(report);
     checkHelpers(report);
 }
 
@@ -145,11 +146,14 @@ void ShopCheck::checkParam(const Item& item, const Param& param, ContentReport& 
 
 // Names are unique, except that a hero id names both its weapon upgrade and its super-attack item:
 // the heroes read the first, the super-attack purchase credits the hero named by the second. The two
-// then share the saved unlock, and their parameters must not share saved progress.
+// then share the saved unlock, and their parameters must not share saved progress. A hero's tab
+// repeats the weapon upgrade (checked by checkHeroTabs), which does not count as a second name.
 void ShopCheck::checkSharedNames(ContentReport& report) const {
     std::map<std::string, std::vector<const Item*>> byName;
     for (const auto& item : items_) {
-        byName[item.name].push_back(&item);
+        if (!isHeroTabCopy(item)) {
+            byName[item.name].push_back(&item);
+        }
     }
     for (const auto& [name, items] : byName) {
         if (items.size() == 1) {
@@ -230,6 +234,53 @@ void ShopCheck::checkHeroItems(ContentReport& report) const {
                                  " is no hero; the level that unlocks it introduces it as one");
         }
     }
+}
+
+// "weapons" lists every hero's weapon upgrade (the battle introduces a hero by it, and the shop's weapon
+// tab shows them all); "weapons" + N is hero N's own tab: the same weapon upgrade, record for record
+// (both rows show one saved progress), and the hero's super-attack power "sa-" + N, nothing else.
+void ShopCheck::checkHeroTabs(ContentReport& report) const {
+    for (std::size_t i = 0; i < heroes_.size(); ++i) {
+        const std::string tab = heroTab(i);
+        const std::string& hero = heroes_[i];
+        const std::string upgrade = "sa-" + std::to_string(i + 1);
+        const Item* copy = find(tab, hero);
+        const Item* weapon = find(weapons, hero);
+        if (copy == nullptr) {
+            report.add(file, "\"" + tab + "\" has no copy of the weapon upgrade of " + hero);
+        } else if (weapon != nullptr && !sameRecord(*copy, *weapon)) {
+            report.add(file, itemTag(tab, hero) + " should repeat " + itemTag(weapons, hero) +
+                                 " exactly; both rows show one saved progress");
+        }
+        if (find(tab, upgrade) == nullptr) {
+            report.add(file, "\"" + tab + "\" has no \"" + upgrade + "\" for " + hero);
+        }
+        for (const auto& item : items_) {
+            if (item.category == tab && item.name != hero && item.name != upgrade) {
+                report.add(file, itemTag(tab, item.name) + " is not an upgrade of " + hero);
+            }
+        }
+    }
+}
+
+std::string ShopCheck::heroTab(std::size_t heroIndex) {
+    return weapons + std::to_string(heroIndex + 1);
+}
+
+bool ShopCheck::isHeroTabCopy(const Item& item) const {
+    const auto hero = std::find(heroes_.begin(), heroes_.end(), item.name);
+    return hero != heroes_.end() &&
+           item.category == heroTab(static_cast<std::size_t>(hero - heroes_.begin()));
+}
+
+bool ShopCheck::sameRecord(const Item& a, const Item& b) {
+    const auto sameParam = [](const Param& x, const Param& y) {
+        return x.name == y.name && x.title == y.title && x.priceType == y.priceType && x.price == y.price &&
+               x.value == y.value;
+    };
+    return a.name == b.name && a.title == b.title && a.image == b.image && a.priceOpening == b.priceOpening &&
+           a.lvlOpening == b.lvlOpening &&
+           std::equal(a.params.begin(), a.params.end(), b.params.begin(), b.params.end(), sameParam);
 }
 
 // A helper is placed on the field as many times as the value of its first parameter's current step;

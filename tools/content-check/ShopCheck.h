@@ -8,8 +8,8 @@ class ContentCatalogs;
 class ContentReport;
 
 // "shopItems.json": the categories the shop lists, the items the heroes read (weapon upgrades per
-// hero, super-attack items, "sa-" upgrades), the helpers, prices that can be paid, upgrade steps that
-// improve, and unlock levels that exist.
+// hero, super-attack items, "sa-" upgrades), each hero's own tab, the helpers, prices that can be paid,
+// upgrade steps that improve, and unlock levels that exist.
 class ShopCheck {
 public:
     void run(const ContentCatalogs& catalogs, ContentReport& report);
@@ -42,7 +42,12 @@ private:
     void checkParam(const Item& item, const Param& param, ContentReport& report) const;
     void checkSharedNames(ContentReport& report) const;
     void checkHeroItems(ContentReport& report) const;
+    void checkHeroTabs(ContentReport& report) const;
     void checkHelpers(ContentReport& report) const;
+    static std::string heroTab(std::size_t heroIndex);
+    // The weapon upgrade of hero N repeated in the hero's tab "weapons" + N.
+    bool isHeroTabCopy(const Item& item) const;
+    static bool sameRecord(const Item& a, const Item& b);
     const Item* find(const std::string& category, const std::string& name) const;
 
     std::vector<std::string> heroes_;

@@ -95,6 +95,25 @@ TEST_F(StoreTest, BuyingAWeaponParameterStepByStepInBothCurrencies) {
     EXPECT_EQ(stash.money + stash.gold, 1000);
 }
 
+TEST_F(StoreTest, AStepBoughtInOneListingOfAnItemShowsInItsOtherListings) {
+    Store store(stash);
+    // A hero's tab repeats the weapon upgrade listed under "weapons".
+    store.categories["weapons1"] = {store.categories["weapons"][0]};
+    stash.addMoney(199);
+    list(store, "weapons1");
+    EXPECT_TRUE(store.buyItem(0, 0));
+    list(store, "weapons");
+    EXPECT_EQ(store.getCategoryItems("weapons")[0].params[0].progress, 1);
+    EXPECT_TRUE(store.buyItem(0, 0)) << "the second step, in money";
+    EXPECT_EQ(store.getCategoryItems("weapons1")[0].params[0].progress, 2);
+    EXPECT_EQ(store.getCategoryItems("weapons1")[0].params[1].progress, 0) << "only the parameter bought";
+    list(store, "weapons1");
+    EXPECT_TRUE(store.checkItemFullProgress(0, 0));
+    EXPECT_FALSE(store.buyItem(0, 0));
+    EXPECT_EQ(savedProgress("gun", "damage"), 2);
+    EXPECT_EQ(stash.money + stash.gold, 0);
+}
+
 TEST_F(StoreTest, ASuperAttackPurchaseGivesTheHeroAnItemAtTheFirstPriceEveryTime) {
     stash.addMoney(5);
     Store store(stash);
