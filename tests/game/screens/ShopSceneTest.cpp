@@ -200,6 +200,9 @@ TEST_F(ShopSceneTest, ShortGoldOrMoneyOpensTheMatchingPurchasePopup) {
     tapBuy(0, "progressLeft");
     EXPECT_TRUE(popupOpen("BuyGoldPopup"));
     EXPECT_EQ(stash->gold, firstDamageStep - 1);
+    stash->gold = 1000;
+    tapBuy(0, "progressLeft");
+    EXPECT_EQ(stash->gold, 1000) << "the list behind the popup takes no touches";
     harness.tap("btnClose");
     harness.stepFrames(1);
 
