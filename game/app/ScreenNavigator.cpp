@@ -11,6 +11,7 @@
 #include "game/popup/Popup.h"
 #include "game/popup/findNodeByName.h"
 #include "game/screens/MapScene.h"
+#include "game/screens/ShopScene.h"
 
 #include <map>
 
@@ -23,6 +24,8 @@ const std::map<Screen, ScreenNavigator::Factory>& factories() {
     static const std::map<Screen, ScreenNavigator::Factory> table = {
         {Screen::Map, [] { return MapScene::create(); }},
         {Screen::Battle, [] { return std::make_unique<GameScene>(std::make_unique<ResourceBarDialogs>()); }},
+        {Screen::Shop, [] { return std::make_unique<ShopScene>(false); }},
+        {Screen::ShopTutorial, [] { return std::make_unique<ShopScene>(true); }},
     };
     return table;
 }

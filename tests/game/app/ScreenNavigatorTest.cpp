@@ -7,6 +7,7 @@
 #include "game/data/MapLevels.h"
 #include "game/popup/findNodeByName.h"
 #include "game/screens/MapScene.h"
+#include "game/screens/ShopScene.h"
 #include "tests/game/screens/ScreenTest.h"
 
 #include <vector>
@@ -83,6 +84,23 @@ TEST_F(ScreenNavigatorTest, TheMapComesThroughTheNavigatorAndTheBackKeyLeavesItF
     engine::BackButton::press();
     EXPECT_TRUE(map->isLeaving());
     EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::Menu);
+}
+
+TEST_F(ScreenNavigatorTest, TheShopOpensWithOrWithoutItsTutorialAndTheBackKeyLeavesForTheMap) {
+    const std::pair<Navigation::Screen, bool> requests[] = {{Navigation::Screen::ShopTutorial, true},
+                                                            {Navigation::Screen::Shop, false}};
+    harness.settings().setBool("is_show_video_first_level", true); // the map the back key opens
+    for (const auto& [screen, tutorial] : requests) {
+        Navigation::shared().go(screen);
+        harness.stepSeconds(ScreenNavigator::fadeSeconds);
+        harness.stepFrames(1);
+        auto* shop = dynamic_cast<ShopScene*>(running());
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->isTutorial(), tutorial);
+        EXPECT_EQ(navigator.current(), screen);
+    }
+    engine::BackButton::press();
+    EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::Map);
 }
 
 } // namespace

@@ -309,7 +309,7 @@ TEST_F(ShopSceneTest, TheTutorialArrowPointsAtTheSecondWeaponOnceItIsOpen) {
 
 TEST_F(ShopSceneTest, BackGoesToTheMapOnce) {
     int requests = 0;
-    Navigation::shared().setHandler([&requests](Navigation::Screen screen) {
+    Navigation::shared().setHandler([&requests](Navigation::Screen screen, Navigation::Transition) {
         EXPECT_EQ(screen, Navigation::Screen::Map);
         ++requests;
     });
