@@ -1,4 +1,10 @@
-# Every library comes from Debian packages; scripts/install-deps installs them.
+# Every library comes from Debian packages; scripts/install-deps installs them. The web build has its
+# own builds of them (scripts/build-web-libraries) and no tests or benchmarks.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)

@@ -3,6 +3,11 @@
 add_library(ostrevan_options INTERFACE)
 target_compile_options(ostrevan_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
 target_include_directories(ostrevan_options INTERFACE "${CMAKE_SOURCE_DIR}")
+if(EMSCRIPTEN)
+  # Catalog and option errors are exceptions the game catches; the browser build keeps them.
+  target_compile_options(ostrevan_options INTERFACE -fexceptions)
+  target_link_options(ostrevan_options INTERFACE -fexceptions)
+endif()
 if(OSTREVAN_SANITIZE)
   target_compile_options(ostrevan_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)

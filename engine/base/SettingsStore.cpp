@@ -135,6 +135,7 @@ void SettingsStore::moveAsideAndRecreate(const std::string& reason) {
         file_.clear();
         openAndVerify();
     }
+    committed();
 }
 
 void SettingsStore::prepareStatements() {
@@ -224,6 +225,7 @@ void SettingsStore::write(const std::string& key, const std::function<void(sqlit
             result = sqlite3_step(use.stmt);
         }
         if (result == SQLITE_DONE) {
+            committed();
             return;
         }
         const std::string message = sqlite3_errmsg(db_);
@@ -244,6 +246,14 @@ void SettingsStore::remove(const std::string& key) {
     sqlite3_bind_text(use.stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(use.stmt) != SQLITE_DONE) {
         Log::error("settings store could not remove " + key + ": " + sqlite3_errmsg(db_));
+        return;
+    }
+    committed();
+}
+
+void SettingsStore::committed() const {
+    if (afterCommit_) {
+        afterCommit_();
     }
 }
 

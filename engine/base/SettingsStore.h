@@ -40,6 +40,10 @@ public:
 
     std::vector<std::string> keysWithPrefix(const std::string& prefix) const;
 
+    // Called after every write that reached the file, and after the file was moved aside and
+    // recreated: where the file lives in memory (the web page's storage), this copies it to disk.
+    void setAfterCommit(std::function<void()> afterCommit) { afterCommit_ = std::move(afterCommit); }
+
     // SQLite's own integrity check of the file.
     bool checkIntegrity() const;
     const std::filesystem::path& file() const { return file_; }
@@ -53,12 +57,14 @@ private:
     void prepareStatements();
     void closeDatabase();
     void write(const std::string& key, const std::function<void(sqlite3_stmt*)>& bindValue);
+    void committed() const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statement> select_;
     std::unique_ptr<Statement> upsert_;
     std::unique_ptr<Statement> erase_;
+    std::function<void()> afterCommit_;
 };
 
 } // namespace engine

@@ -18,6 +18,12 @@
 #include <stdexcept>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
+
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -27,7 +33,7 @@ constexpr Color4B blackColour{0, 0, 0, 255};
 } // namespace
 
 Application::Application(ApplicationOptions options, Stage& stage)
-    : options_(std::move(options)), stage_(stage), libraries_(options_.headless) {
+    : options_(std::move(options)), stage_(stage), libraries_(options_.headless), pacer_(frameInterval) {
     if (!options_.screenshot.empty() && !options_.frames) {
         options_.frames = 1;
     }
@@ -92,7 +98,10 @@ int Application::run(const std::function<void()>& launch) {
     if (launch) {
         launch();
     }
-    FramePacer pacer(frameInterval);
+#ifdef __EMSCRIPTEN__
+    runInBrowser();
+    return 0;
+#endif
     const bool paced = !(options_.headless && options_.fast);
     while (!quitting_) {
         handleEvents();
@@ -103,17 +112,51 @@ int Application::run(const std::function<void()>& launch) {
             SDL_WaitEventTimeout(nullptr, 100); // nothing to draw until the window comes back
             continue;
         }
-        const float measured = pacer.measure();
+        const float measured = pacer_.measure();
         runFrame(options_.headless ? frameInterval : measured);
         if (isLastFrame()) {
             break;
         }
         if (paced) {
-            pacer.waitForNextFrame();
+            pacer_.waitForNextFrame();
         }
     }
     return exitStatus_;
 }
+
+#ifdef __EMSCRIPTEN__
+void Application::runInBrowser() {
+    emscripten_set_main_loop_arg([](void* self) { static_cast<Application*>(self)->browserFrame(); }, this, 0,
+                                 false);
+}
+
+void Application::browserFrame() {
+    // Animation frames come at the display's rate; a faster display than 60 Hz skips some.
+    const double now = emscripten_get_now();
+    if (now - lastBrowserFrame_ < 1000.0 * frameInterval * 0.8) {
+        return;
+    }
+    lastBrowserFrame_ = now;
+    handleEvents();
+    if (quitting_) {
+        endInBrowser();
+        return;
+    }
+    if (inBackground_) {
+        return;
+    }
+    runFrame(pacer_.measure());
+    BrowserPage::frameShown(frameCount_, emscripten_get_now() - now);
+    if (isLastFrame()) {
+        endInBrowser();
+    }
+}
+
+void Application::endInBrowser() {
+    emscripten_cancel_main_loop();
+    BrowserPage::gameEnded(exitStatus_);
+}
+#endif
 
 void Application::runFrame(float dt) {
     followFrameSize();

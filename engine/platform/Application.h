@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/ApplicationOptions.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -21,7 +22,8 @@ class Stage;
 //   restoring it brings it back;
 // - the left mouse button is the finger, Esc the phone's back button (BackButton), F11 toggles full
 //   screen.
-// Headless, frames are a fixed 1/60 s, paced to real time unless `fast`.
+// Headless, frames are a fixed 1/60 s, paced to real time unless `fast`. On the web page the browser
+// calls each frame (its animation frame) and the window is the page's canvas.
 class Application {
 public:
     Application(ApplicationOptions options, Stage& stage);
@@ -30,7 +32,9 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Calls `launch` (which runs the first scene), then runs frames until the window is closed or
-    // the frame count is reached. Returns the process's exit status.
+    // the frame count is reached. Returns the process's exit status. On the web page it returns at
+    // once and the browser calls the frames from then on: the application (and whatever its frames
+    // use) must then live as long as the page.
     int run(const std::function<void()>& launch);
     void quit() { quitting_ = true; }
 
@@ -54,6 +58,10 @@ private:
     // One frame: async pictures, the stage, drawing; the screenshot on the last one.
     void runFrame(float dt);
     bool isLastFrame() const;
+    // The browser's frames: run() hands the loop over to the browser.
+    void runInBrowser();
+    void browserFrame();
+    void endInBrowser();
 
     ApplicationOptions options_;
     Stage& stage_;
@@ -63,6 +71,8 @@ private:
     std::unique_ptr<OffscreenTarget> offscreen_;
     std::unique_ptr<Renderer> renderer_;
     DrawList drawList_;
+    FramePacer pacer_;
+    double lastBrowserFrame_ = 0; // milliseconds, the browser's clock
     std::int64_t frameCount_ = 0;
     bool inBackground_ = false;
     bool quitting_ = false;

@@ -2,6 +2,10 @@
 
 #include "engine/base/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <spawn.h>
@@ -27,6 +31,14 @@ bool UrlOpener::open(const std::string& url) const {
         Log::warning("not opening \"" + url + "\": only http and https addresses are opened");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // On the web page the browser itself opens it, in a new tab.
+    if (!BrowserPage::openUrl(url)) {
+        Log::warning("the browser did not open " + url);
+        return false;
+    }
+    return true;
+#else
     std::string program = program_, address = url;
     char* arguments[] = {program.data(), address.data(), nullptr};
     pid_t child = 0;
@@ -38,6 +50,7 @@ bool UrlOpener::open(const std::string& url) const {
     // Reaped in the background so the opener leaves no zombie behind; the game does not wait for it.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
+#endif
 }
 
 } // namespace engine

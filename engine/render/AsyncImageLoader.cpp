@@ -4,6 +4,15 @@
 #include <SDL_image.h>
 
 namespace engine {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+} // namespace
 
 AsyncImageLoader::~AsyncImageLoader() {
     {
@@ -20,7 +29,7 @@ void AsyncImageLoader::request(std::string key, std::filesystem::path file) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back({std::move(key), std::move(file)});
-        if (!worker_.joinable()) {
+        if (kThreads && !worker_.joinable()) {
             worker_ = std::thread([this] { work(); });
         }
     }
@@ -28,6 +37,7 @@ void AsyncImageLoader::request(std::string key, std::filesystem::path file) {
 }
 
 std::vector<AsyncImageLoader::Decoded> AsyncImageLoader::takeFinished() {
+    decodeQueued();
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<Decoded> result;
     result.swap(finished_);
@@ -35,8 +45,20 @@ std::vector<AsyncImageLoader::Decoded> AsyncImageLoader::takeFinished() {
 }
 
 void AsyncImageLoader::waitUntilIdle() {
+    decodeQueued();
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void AsyncImageLoader::decodeQueued() {
+    if (kThreads) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Job& job : queue_) {
+        finished_.push_back({std::move(job.key), SurfacePtr(IMG_Load(job.file.c_str()))});
+    }
+    queue_.clear();
 }
 
 void AsyncImageLoader::work() {

@@ -13,7 +13,8 @@
 namespace engine {
 
 // Decodes picture files on one worker thread. Only decoding happens there: the main thread takes the
-// decoded surfaces and makes textures of them, since SDL renderers are single-threaded.
+// decoded surfaces and makes textures of them, since SDL renderers are single-threaded. The web page
+// has no threads: there the queue is decoded on the main thread when the results are taken.
 class AsyncImageLoader {
 public:
     struct Decoded {
@@ -40,6 +41,8 @@ private:
     };
 
     void work();
+    // Without threads: decodes what is queued, on the caller's thread.
+    void decodeQueued();
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -87,16 +87,26 @@ std::unique_ptr<engine::Scene> firstScene(const LaunchOptions& options) {
 
 } // namespace
 
+DesktopLaunch::DesktopLaunch(LaunchOptions options) : options_(std::move(options)) {}
+
+// In the reverse order of their making: each one's handlers point into those made before it.
+DesktopLaunch::~DesktopLaunch() {
+    levelLaunch_.reset();
+    navigator_.reset();
+    application_.reset();
+}
+
 int DesktopLaunch::run() {
     try {
-        engine::Application application(applicationOptions(options_), engine::Stage::shared());
-        ScreenNavigator navigator([&application] { application.quit(); });
-        LevelLaunch levelLaunch(options_);
-        return application.run([this, &application, &navigator, &levelLaunch] {
+        application_ =
+            std::make_unique<engine::Application>(applicationOptions(options_), engine::Stage::shared());
+        navigator_ = std::make_unique<ScreenNavigator>([this] { application_->quit(); });
+        levelLaunch_ = std::make_unique<LevelLaunch>(options_);
+        return application_->run([this] {
             Localization::setLoadFileFunction(
                 [](const std::string& path) { return engine::AssetFiles::shared().readText(path); });
             if (!options_.level.empty()) {
-                levelLaunch.start(application, navigator);
+                levelLaunch_->start(*application_, *navigator_);
                 return;
             }
             engine::Stage::shared().runWithScene(firstScene(options_));

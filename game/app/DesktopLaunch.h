@@ -2,15 +2,28 @@
 
 #include "game/app/LaunchOptions.h"
 
+#include <memory>
+
+namespace engine {
+class Application;
+}
+class LevelLaunch;
+class ScreenNavigator;
+
 // Starts the game on the desktop shell: the window (or the headless frame) the options ask for, the
-// game's start-up steps, and the frame loop until the window closes or the frames run out.
+// game's start-up steps, and the frame loop until the window closes or the frames run out. On the
+// web page the browser runs the frames after run() returns, so the launch must outlive main() there.
 class DesktopLaunch {
 public:
-    explicit DesktopLaunch(LaunchOptions options) : options_(std::move(options)) {}
+    explicit DesktopLaunch(LaunchOptions options);
+    ~DesktopLaunch();
 
     // The process's exit status.
     int run();
 
 private:
     LaunchOptions options_;
+    std::unique_ptr<engine::Application> application_;
+    std::unique_ptr<ScreenNavigator> navigator_;
+    std::unique_ptr<LevelLaunch> levelLaunch_;
 };

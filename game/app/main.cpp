@@ -9,6 +9,11 @@
 #include "game/app/LaunchOptions.h"
 #include "game/services/notification/LocalNotification.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
+#include "engine/platform/web/BrowserReminders.h"
+#endif
+
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -51,11 +56,23 @@ int main(int argc, char** argv) {
     }
 
     engine::SettingsStore::openShared(dataDirectory(options.dataDir) / "settings.sqlite3");
+#ifdef __EMSCRIPTEN__
+    // The page's data folder lives in memory: every commit is copied to the browser's storage.
+    engine::SettingsStore::shared().setAfterCommit(&engine::BrowserPage::saveStorage);
+    engine::BrowserPage::saveStorage();
+    engine::BrowserReminders::start();
+#endif
     engine::AssetFiles::setSharedRoot(assetDirectory(options.assetDir, programFolder()));
     engine::DesktopNotificationHost::install(engine::JniBridge::shared(), LocalNotification::hostClass);
 
     if (options.pendingNotifications) {
         return listPendingNotifications();
     }
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames after main returns: the launch lives as long as the page.
+    static DesktopLaunch launch(options);
+    return launch.run();
+#else
     return DesktopLaunch(options).run();
+#endif
 }

@@ -63,6 +63,20 @@ TEST(SettingsStore, RemovesAndListsKeysByPrefix) {
     EXPECT_EQ(store.keysWithPrefix("%"), std::vector<std::string>{}); // no pattern matching
 }
 
+// The web page copies its in-memory file to the browser's storage on this signal.
+TEST(SettingsStore, AfterCommitFollowsEveryWriteThatReachedTheFile) {
+    TemporarySettingsStore temp;
+    auto& store = temp.store();
+    int commits = 0;
+    store.setAfterCommit([&] { ++commits; });
+    store.setInt("gold", 1);
+    store.setString("name", "x");
+    store.remove("gold");
+    EXPECT_EQ(commits, 3);
+    EXPECT_EQ(store.getInt("gold", 0), 0); // reads commit nothing
+    EXPECT_EQ(commits, 3);
+}
+
 TEST(SettingsStore, CorruptOrTruncatedFileIsMovedAsideReplacedAndLogged) {
     for (const std::string damage : {"garbage", "truncated"}) {
         TemporarySettingsStore temp;
