@@ -102,11 +102,21 @@ test('the game in the browser', { timeout: 600_000 }, async (t) => {
     const savesBefore = await page.evaluate(() => window.ostrevanStats.saves);
     const line = await outcome;
     assert.match(line, /^level_1: won/);
-    const work = await page.evaluate(() => window.ostrevanStats.frameWorkMs);
-    figures.battleFrameMs = { median: percentile(work, 0.5), p99: percentile(work, 0.99), frames: work.length };
+    const { frameWorkMs, frameIntervalMs } = await page.evaluate(() => window.ostrevanStats);
+    figures.battleFrameWorkMs = { median: percentile(frameWorkMs, 0.5), p99: percentile(frameWorkMs, 0.99) };
+    figures.battleFrameIntervalMs = { median: percentile(frameIntervalMs, 0.5),
+                                      p99: percentile(frameIntervalMs, 0.99), frames: frameIntervalMs.length };
     await screenshot(page, 'battle-won');
     // The win is written through to the browser's storage.
     await page.waitForFunction((before) => window.ostrevanStats.saves > before, savesBefore, { timeout: 10_000 });
+  });
+
+  await t.test('sound starts with the first touch', async () => {
+    const audioState = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
+    figures.audioBeforeTouch = await audioState();
+    await page.mouse.click(640, 360);
+    await page.waitForFunction(() => window.Module.SDL2?.audioContext?.state === 'running', null,
+                               { timeout: 5000 });
   });
 
   await t.test('progress is still there after a reload', async () => {
