@@ -12,7 +12,9 @@
 #include "engine/scene/BackButton.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/VideoSource.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/video/DecodingVideoSource.h"
+#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +22,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/BrowserPage.h"
+#include "engine/platform/web/BrowserVideoSource.h"
 
 #include <emscripten.h>
 #endif
@@ -47,7 +50,11 @@ Application::Application(ApplicationOptions options, Stage& stage)
     }
     TextMetrics::install(std::make_shared<FontTextMetrics>(AssetFiles::shared()));
     PicturePreloader::install(&renderer_->textures());
+#ifdef __EMSCRIPTEN__
+    VideoSource::install(BrowserVideoSource::opener(AssetFiles::shared()));
+#else
     VideoSource::install(DecodingVideoSource::opener(AssetFiles::shared()));
+#endif
     SandboxOverlay::install(std::make_shared<SceneSandboxOverlay>());
     followFrameSize();
 }
@@ -147,6 +154,10 @@ void Application::browserFrame() {
     }
     runFrame(pacer_.measure());
     BrowserPage::frameShown(frameCount_, emscripten_get_now() - now);
+    if (stage_.runningScene() && stage_.runningScene() != lastScene_) {
+        lastScene_ = stage_.runningScene();
+        BrowserPage::sceneShown(*lastScene_);
+    }
     if (isLastFrame()) {
         endInBrowser();
     }

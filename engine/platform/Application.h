@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Scene;
 class Stage;
 
 // The desktop shell: a window (or, headless, an offscreen frame) with the design area drawn on it,
@@ -72,7 +73,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     DrawList drawList_;
     FramePacer pacer_;
-    double lastBrowserFrame_ = 0; // milliseconds, the browser's clock
+    double lastBrowserFrame_ = 0;      // milliseconds, the browser's clock
+    const Scene* lastScene_ = nullptr; // the one the page was told of
     std::int64_t frameCount_ = 0;
     bool inBackground_ = false;
     bool quitting_ = false;
