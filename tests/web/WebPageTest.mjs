@@ -113,6 +113,8 @@ test('the game in the browser', { timeout: 600_000 }, async (t) => {
 
   await t.test('sound starts with the first touch', async () => {
     const audioState = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
+    // Headless Chromium lets sound start without a touch (whatever its autoplay switch says), so
+    // this shows the sound running after one, not the resuming itself.
     figures.audioBeforeTouch = await audioState();
     await page.mouse.click(640, 360);
     await page.waitForFunction(() => window.Module.SDL2?.audioContext?.state === 'running', null,
