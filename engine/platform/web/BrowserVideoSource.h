@@ -9,7 +9,8 @@ namespace engine {
 
 class AssetFiles;
 
-// A video played by the browser's own video element (it decodes H.264 itself), for the video widget.
+// A video played by the browser's own video element (it decodes H.264 itself, and plays the sound
+// too: the source has no soundtrack of its own), for the video widget.
 // The element keeps its own clock: each frame the widget asks for is the picture showing at that
 // moment, timed one game frame ahead of the time since the video was opened, so the widget shows it
 // on its next update. Before the first picture arrives the frames are black; the video's end ends the

@@ -40,7 +40,7 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // Videos: a muted video element per open video, and a canvas to read its picture from.
+  // Videos: a video element per open video, and a canvas to read its picture from.
   $ostrevanVideos: { next: 1, open: {} },
 
   ostrevan_video_open__deps: ['$ostrevanVideos'],
@@ -55,12 +55,15 @@ mergeInto(LibraryManager.library, {
     var entry = { video: video, url: URL.createObjectURL(new Blob([bytes], { type: 'video/mp4' })),
                   canvas: document.createElement('canvas'), ended: false, failed: false };
     entry.context = entry.canvas.getContext('2d', { willReadFrequently: true });
-    video.muted = true; // the game's own sound goes on; a muted video may start without a touch
     video.playsInline = true;
     video.onended = function () { entry.ended = true; };
     video.onerror = function () { entry.failed = true; };
     video.src = entry.url;
+    // With its own sound; before the player's first touch the browser allows only a muted one.
     video.play().catch(function () {
+      video.muted = true;
+      return video.play();
+    }).catch(function () {
       if (!entry.ended) {
         entry.failed = true;
       }
