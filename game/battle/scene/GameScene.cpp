@@ -2,6 +2,7 @@
 
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
@@ -12,6 +13,7 @@
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleEvents.h"
 #include "game/battle/scene/BattleGeometry.h"
+#include "game/battle/scene/BattleLayout.h"
 #include "game/battle/scene/RemovalQueue.h"
 #include "game/battle/scene/SceneControls.h"
 #include "game/media/SoundHelper.h"
@@ -29,12 +31,7 @@ constexpr float effectScale = 0.23f;
 GameScene::GameScene(std::unique_ptr<BattleDialogs> dialogs) : dialogs_(std::move(dialogs)) {
     layoutRoot = addChild(engine::LayoutReader::load("Scenes/GameScene.csb"));
     GameCore* core = GameCore::getInstance();
-    if (auto* container = findControl(layoutRoot, "mainContainer")) {
-        container->setScale(core->layoutScale);
-    }
-    if (auto* topPanel = findControl(layoutRoot, "topPanel")) {
-        topPanel->setPositionY(topPanel->position().y - core->verticalInset);
-    }
+    fitLayout();
     levelManager = core->levelManager;
     initGame();
     scheduleUpdate();
@@ -147,7 +144,26 @@ void GameScene::initEnemies() {
     });
 }
 
+void GameScene::fitLayout() {
+    const engine::Stage& stage = engine::Stage::shared();
+    fittedSize_ = stage.visibleSize();
+    const engine::Rect visible(stage.visibleOrigin().x, stage.visibleOrigin().y, fittedSize_.width,
+                               fittedSize_.height);
+    BattleLayout::apply(*layoutRoot, BattleLayout::fit(visible, GameCore::getInstance()->layoutScale));
+}
+
+void GameScene::refitAfterResize() {
+    const engine::Size visible = engine::Stage::shared().visibleSize();
+    if (visible.width == fittedSize_.width && visible.height == fittedSize_.height) {
+        return;
+    }
+    // The menu wrote the layout values for the window it saw; the popups opened from now on read them.
+    GameCore::getInstance()->setLayoutValues(visible.width);
+    fitLayout();
+}
+
 void GameScene::update(float dt) {
+    refitAfterResize();
     GameCore::getInstance()->update(dt);
     hud_.expireBonuses();
     removeQueuedViews();

@@ -126,11 +126,15 @@ private:
     void initLevelEvents();
     void cleanLevelEvents();
     void initEnemies();
+    // Fits the layout into the visible area, again whenever the window changes shape.
+    void fitLayout();
+    void refitAfterResize();
     void removeQueuedViews();
     // Projectiles and effects flying in the scene itself, outside the layout.
     void removeFlyingNodes();
 
-    bool aiming_ = false; // the current touch began on the field and aims
+    bool aiming_ = false;     // the current touch began on the field and aims
+    engine::Size fittedSize_; // the visible size the layout was last fitted to
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<BattleDialogs> dialogs_;
