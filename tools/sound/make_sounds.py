@@ -28,6 +28,8 @@ from synth import (RATE, add_at, bandpass, concat, envelope, fade_edges, gain, h
 EFFECT_LOUDNESS_DB = -12.0  # RMS of the loudest 100 ms of every effect
 MUSIC_LOUDNESS_DB = -17.0  # RMS of a whole music loop
 JINGLE_LOUDNESS_DB = -14.0  # RMS of the loudest 100 ms of the win and lose jingles
+# Battle feedback comes many times a second on a busy field: it sits under the shots it answers.
+FEEDBACK_LOUDNESS_DB = {"enemy_hit": -22.0, "enemy_death": -16.0, "coin_collect": -18.0}
 
 def seed(name):
     return random.Random(zlib.crc32(name.encode("utf-8")))
@@ -217,6 +219,23 @@ def r_mezzaran_death(rng):
     return mix(gain(lowpass(whine, 2500), 0.4), explosion(rng, 2.0, 500))
 
 
+def r_enemy_hit(rng):  # a short dull knock, so a stream of hits does not tire the ear
+    return mix(gain(thump(420, 160, 0.07, 0.02), 0.9), gain(bandpass(burst(rng, 0.05, 5000, 0.012), 1800, 1.5), 0.7))
+
+
+def r_enemy_death(rng):  # a crunch falling into a low thud
+    crunch = bandpass(burst(rng, 0.25, 4000, 0.07), lambda t: 2200 - 5000 * t, 1.2)
+    return mix(gain(crunch, 1.2), gain(thump(200, 45, 0.35, 0.1), 1.0), gain(metal(rng, 700, 0.25, 0.06), 0.2))
+
+
+def r_coin_collect(rng):  # two bright bell notes, a fourth apart
+    out = silence(0.35)
+    for i, note in enumerate((83, 88)):
+        add_at(out, envelope(osc("sine", midi_freq(note), 0.25), attack=0.002, decay=0.08), samples(i * 0.07),
+               0.7)
+    return mix(out, gain(highpass(burst(rng, 0.03, 12000, 0.006), 5000), 0.15))
+
+
 def hero_sa(notes, rng, accent):
     rise = chord_tones(notes, 0.9, kind="saw", decay=0.35, spacing=0.06)
     return mix(gain(lowpass(rise, 3000), 0.6), accent)
@@ -285,6 +304,9 @@ def jingle(rng, notes, seconds, bass):
 RECIPES = [
     # (test on the name, recipe); the first that matches wins
     (lambda n: n == "click", r_click),
+    (lambda n: n == "enemy_hit", r_enemy_hit),
+    (lambda n: n == "enemy_death", r_enemy_death),
+    (lambda n: n == "coin_collect", r_coin_collect),
     (lambda n: n == "ostr-win", r_win),
     (lambda n: n == "ostr-lose", r_lose),
     (lambda n: n == "shot_pulemet2", r_machine_gun_loop),
@@ -329,6 +351,7 @@ def render(name):
         return normalise(channels, MUSIC_LOUDNESS_DB, rms)
     signal = fade_edges(recipe_for(name)(seed(name)), 0.001, 0.01)
     target = JINGLE_LOUDNESS_DB if name in ("ostr-win", "ostr-lose") else EFFECT_LOUDNESS_DB
+    target = FEEDBACK_LOUDNESS_DB.get(name, target)
     return normalise([signal], target, loudest_window_rms)
 
 
