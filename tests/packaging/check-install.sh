@@ -13,7 +13,8 @@ cmake --install "$build" --prefix "$usr" >"$work/install.log"
 
 [ -x "$usr/bin/ostrevan" ] || fail "no program at bin/ostrevan"
 for file in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-  share/man/man6/ostrevan.6.gz share/doc/ostrevan/copyright share/doc/ostrevan/PROVENANCE.md; do
+  share/man/man6/ostrevan.6.gz share/doc/ostrevan/copyright share/doc/ostrevan/PROVENANCE.md \
+  share/doc/ostrevan/changelog.gz; do
   [ -f "$usr/$file" ] || fail "not installed: $file"
 done
 diff -r --exclude=PROVENANCE.md "$source/assets" "$usr/share/ostrevan/assets" >"$work/assets.diff" ||
