@@ -57,6 +57,10 @@ Log::Sink Log::setSink(Sink sink) {
     return previous;
 }
 
+bool Log::writesToStandardError() {
+    return !state().sink;
+}
+
 void Log::setMinimumLevel(LogLevel level) {
     state().minimum = level;
 }

@@ -24,6 +24,8 @@ public:
 
     // Installs a sink and returns the previous one; an empty sink restores standard error.
     static Sink setSink(Sink sink);
+    // No sink is installed: messages go to standard error.
+    static bool writesToStandardError();
     static void setMinimumLevel(LogLevel level);
 };
 

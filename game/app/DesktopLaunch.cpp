@@ -1,14 +1,23 @@
 #include "game/app/DesktopLaunch.h"
 
 #include "engine/base/AssetFiles.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AnalyticsService.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/LayoutError.h"
 #include "engine/ui/LayoutReader.h"
+#include "game/app/GameCore.h"
 #include "game/app/LevelLaunch.h"
 #include "game/app/ScreenNavigator.h"
+#include "game/core/CatalogError.h"
 #include "game/core/Localization.h"
+#include "game/data/GameConfig.h"
 #include "game/media/SpineData.h"
+#include "game/services/AdHelper.h"
+#include "game/services/FacebookHelper.h"
+#include "game/services/IapHelper.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -73,7 +82,40 @@ std::unique_ptr<engine::Node> skeletonPreview(std::string path, const std::strin
     return node;
 }
 
-// What the first frame shows; the splash takes this place once the menus exist.
+// The game's own start-up, whichever way the program starts: the outside services' wrappers in this
+// order, analytics, the texts' file reader and the game's settings. The shell has already set up the
+// window titled "Ostrevan", 1/60 s frames and the 1920 x 1080 design area with no border.
+void startGame() {
+    FacebookHelper::getInstance()->initFb();
+    IapHelper::getInstance()->initIap();
+    AdHelper::getInstance()->initAd();
+    engine::AnalyticsService& analytics = engine::AnalyticsService::shared();
+    analytics.init();
+    analytics.startSession();
+    Localization::setLoadFileFunction(
+        [](const std::string& path) { return engine::AssetFiles::shared().readText(path); });
+    GameConfig::shared();
+}
+
+Navigation::Screen startScreen(const std::string& start) {
+    using Screen = Navigation::Screen;
+    return start == "menu"   ? Screen::Menu
+           : start == "map"  ? Screen::Map
+           : start == "shop" ? Screen::Shop
+                             : Screen::Splash;
+}
+
+// A file the game cannot go on without is unreadable: said once on the terminal and in the log.
+int refuseToStart(const std::runtime_error& error) {
+    const std::string message = std::string("cannot start: ") + error.what();
+    engine::Log::error(message);
+    if (!engine::Log::writesToStandardError()) {
+        std::cerr << "ostrevan: " << message << '\n';
+    }
+    return 1;
+}
+
+// A layout or a skeleton drawn alone (development entries).
 std::unique_ptr<engine::Scene> firstScene(const LaunchOptions& options) {
     auto scene = std::make_unique<engine::Scene>();
     if (!options.renderLayout.empty()) {
@@ -103,14 +145,24 @@ int DesktopLaunch::run() {
         navigator_ = std::make_unique<ScreenNavigator>([this] { application_->quit(); });
         levelLaunch_ = std::make_unique<LevelLaunch>(options_);
         return application_->run([this] {
-            Localization::setLoadFileFunction(
-                [](const std::string& path) { return engine::AssetFiles::shared().readText(path); });
+            startGame();
             if (!options_.level.empty()) {
                 levelLaunch_->start(*application_, *navigator_);
-                return;
+            } else if (!options_.renderLayout.empty() || !options_.previewSkeleton.empty()) {
+                engine::Stage::shared().runWithScene(firstScene(options_));
+            } else {
+                const Navigation::Screen screen = startScreen(options_.start);
+                if (screen != Navigation::Screen::Splash) {
+                    // Straight past the menu: the layout values it would have computed.
+                    GameCore::getInstance()->setLayoutValues(engine::Stage::shared().visibleSize().width);
+                }
+                navigator_->start(screen, true);
             }
-            engine::Stage::shared().runWithScene(firstScene(options_));
         });
+    } catch (const CatalogError& error) {
+        return refuseToStart(error);
+    } catch (const engine::LayoutError& error) {
+        return refuseToStart(error);
     } catch (const std::runtime_error& error) {
         std::cerr << "ostrevan: " << error.what() << '\n';
         return 1;

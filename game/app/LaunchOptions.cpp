@@ -83,6 +83,11 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
             options.assetDir = reader.value(option);
         } else if (option == "--start") {
             options.start = reader.value(option);
+            if (options.start != "splash" && options.start != "menu" && options.start != "map" &&
+                options.start != "shop") {
+                throw std::invalid_argument("--start needs splash, menu, map or shop, not \"" +
+                                            options.start + "\"");
+            }
         } else if (option == "--level") {
             options.level = reader.value(option);
         } else if (option == "--render-layout") {

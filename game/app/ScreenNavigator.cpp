@@ -10,8 +10,11 @@
 #include "game/popup/ControlWiring.h"
 #include "game/popup/Popup.h"
 #include "game/popup/findNodeByName.h"
+#include "game/screens/LoaderScene.h"
+#include "game/screens/MainMenuScene.h"
 #include "game/screens/MapScene.h"
 #include "game/screens/ShopScene.h"
+#include "game/screens/SplashScene.h"
 
 #include <map>
 
@@ -23,6 +26,11 @@ using Screen = Navigation::Screen;
 const std::map<Screen, ScreenNavigator::Factory>& factories() {
     static const std::map<Screen, ScreenNavigator::Factory> table = {
         {Screen::Map, [] { return MapScene::create(); }},
+        {Screen::Splash, [] { return std::make_unique<SplashScene>(); }},
+        {Screen::Menu, [] { return std::make_unique<MainMenuScene>(); }},
+        {Screen::Loader, [] { return LoaderScene::create(false); }},
+        {Screen::NextLevel, [] { return LoaderScene::create(false); }}, // the game over prepared it
+        {Screen::BonusLoader, [] { return LoaderScene::create(true); }},
         {Screen::Battle, [] { return std::make_unique<GameScene>(std::make_unique<ResourceBarDialogs>()); }},
         {Screen::Shop, [] { return std::make_unique<ShopScene>(false); }},
         {Screen::ShopTutorial, [] { return std::make_unique<ShopScene>(true); }},

@@ -259,7 +259,8 @@ void Stash::creditGap(std::int64_t gap, int length) {
 }
 
 void Stash::addPushMessage() {
-    if (energy >= BEGIN_ENERGY) {
+    // Only a player who said yes to reminders gets one; a "no" holds.
+    if (energy >= BEGIN_ENERGY || !settings().getBool(pushNotificationStateKey, false)) {
         return;
     }
     // A running countdown that has stepped knows its time left; otherwise the next one starts now.

@@ -20,6 +20,13 @@ void localizeTitle(engine::Node* root, const std::string& name) {
     }
 }
 
+void localizeText(engine::Node* root, const std::string& name) {
+    auto* label = findNodeByName<engine::TextLabel>(root, name);
+    if (label && !label->text().empty()) {
+        label->setText(localized(label->text()));
+    }
+}
+
 void onClick(engine::Node* root, const std::string& name, std::function<void()> action) {
     auto* control = findNodeByName<engine::Widget>(root, name);
     if (!control) {
@@ -31,6 +38,23 @@ void onClick(engine::Node* root, const std::string& name, std::function<void()> 
             action();
         }
     });
+}
+
+void wireSwitch(engine::Node* root, const std::string& name, bool on, std::function<bool()> change) {
+    auto* button = findNodeByName<engine::Button>(root, name);
+    if (!button) {
+        return;
+    }
+    button->setBright(on);
+    onClick(root, name, [button, change = std::move(change)] { button->setBright(change()); });
+}
+
+void wireSoundSwitches(engine::Node* root) {
+    SoundHelper* sound = SoundHelper::getInstance();
+    wireSwitch(root, "btnSound", sound->isSoundOn(),
+               [] { return SoundHelper::getInstance()->changeSoundState(); });
+    wireSwitch(root, "btnMusic", sound->isMusicOn(),
+               [] { return SoundHelper::getInstance()->changeMusicState(); });
 }
 
 void setLabelText(engine::Node* root, const std::string& name, const std::string& text) {
@@ -53,4 +77,10 @@ void addPictureTo(engine::Node* root, const std::string& name, const std::string
     sprite->setAnchorPoint({0.5f, 0.5f});
     sprite->setPosition(room.width / 2, room.height / 2);
     holder->addChild(std::move(sprite));
+}
+
+void fitToParentWidth(engine::TextLabel& label) {
+    const float room = label.parent() ? label.parent()->contentSize().width : 0;
+    const float width = label.contentSize().width;
+    label.setScale(room > 0 && width > room ? room / width : 1.0f);
 }

@@ -13,17 +13,6 @@
 #include "game/popup/ControlWiring.h"
 #include "game/popup/findNodeByName.h"
 
-namespace {
-
-// A message longer than the box that holds it in the layout is drawn smaller rather than cut off.
-void fitToParentWidth(engine::TextLabel& label) {
-    const float room = label.parent() ? label.parent()->contentSize().width : 0;
-    const float width = label.contentSize().width;
-    label.setScale(room > 0 && width > room ? room / width : 1.0f);
-}
-
-} // namespace
-
 Popup* Popup::create(const std::string& layoutFile, engine::Node* parent, Callback confirm, Callback close,
                      const std::string& description, const std::string& confirmTitle) {
     if (!parent) {

@@ -25,9 +25,7 @@ PausePopup::PausePopup(engine::Node* parent, bool showRestart) {
     }
     engine::Node* layout = popup->getPopup();
     for (const char* name : localizedTexts) {
-        if (auto* label = findNodeByName<engine::TextLabel>(layout, name); label && !label->text().empty()) {
-            label->setText(localized(label->text()));
-        }
+        localizeText(layout, name);
     }
     for (const char* name : {"btnBack", "btnRestart", "btnMenu"}) {
         localizeTitle(layout, name);
@@ -35,22 +33,11 @@ PausePopup::PausePopup(engine::Node* parent, bool showRestart) {
     onClick(layout, "btnBack", [this] { runThenHide(*popup, resumeCallback); });
     onClick(layout, "btnRestart", [this] { restartForOneEnergy(*popup, restartCallback, noEnergyCallback); });
     onClick(layout, "btnMenu", [this] { runThenHide(*popup, menuCallback); });
-    SoundHelper* sound = SoundHelper::getInstance();
-    wireSwitch("btnSound", sound->isSoundOn(), [] { return SoundHelper::getInstance()->changeSoundState(); });
-    wireSwitch("btnMusic", sound->isMusicOn(), [] { return SoundHelper::getInstance()->changeMusicState(); });
+    wireSoundSwitches(layout);
     if (!showRestart) {
         stackWithoutRestart();
     }
     popup->showPopup();
-}
-
-void PausePopup::wireSwitch(const char* name, bool on, bool (*change)()) {
-    auto* button = findNodeByName<engine::Button>(popup->getPopup(), name);
-    if (!button) {
-        return;
-    }
-    button->setBright(on);
-    onClick(popup->getPopup(), name, [button, change] { button->setBright(change()); });
 }
 
 void PausePopup::stackWithoutRestart() {

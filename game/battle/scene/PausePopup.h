@@ -31,8 +31,6 @@ private:
 
     PausePopup(engine::Node* parent, bool showRestart);
     void stackWithoutRestart();
-    // A bright switch is on, a dimmed one off.
-    void wireSwitch(const char* name, bool on, bool (*change)());
 
     Popup* popup = nullptr; // owned by the scene graph; it owns this controller
 };

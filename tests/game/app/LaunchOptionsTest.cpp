@@ -19,6 +19,9 @@ TEST(LaunchOptions, ReadsFlagsAndValues) {
     EXPECT_TRUE(options.autoplay);
     EXPECT_TRUE(options.fast);
     EXPECT_EQ(options.dataDir, "/tmp/x");
+    for (const char* start : {"splash", "menu", "map", "shop"}) {
+        EXPECT_EQ(LaunchOptions::parse({"--start", start}).start, start);
+    }
 }
 
 TEST(LaunchOptions, RefusesBadInputNamingTheOption) {
@@ -29,6 +32,7 @@ TEST(LaunchOptions, RefusesBadInputNamingTheOption) {
         {{"--frames", "12x"}, "--frames"},
         {{"--window", "100"}, "--window"},
         {{"--window", "10x10"}, "--window"},
+        {{"--start", "battle"}, "--start"},
     };
     for (const auto& [arguments, named] : cases) {
         try {

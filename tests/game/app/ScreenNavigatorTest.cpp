@@ -5,7 +5,9 @@
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/data/MapLevels.h"
+#include "game/popup/ControlWiring.h"
 #include "game/popup/findNodeByName.h"
+#include "game/screens/MainMenuScene.h"
 #include "game/screens/MapScene.h"
 #include "game/screens/ShopScene.h"
 #include "tests/game/screens/ScreenTest.h"
@@ -101,6 +103,51 @@ TEST_F(ScreenNavigatorTest, TheShopOpensWithOrWithoutItsTutorialAndTheBackKeyLea
     }
     engine::BackButton::press();
     EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::Map);
+}
+
+TEST_F(ScreenNavigatorTest, AScreenThatDoesNotExistYetOpensTheMenuAndSaysSo) {
+    for (const Navigation::Screen missing :
+         {Navigation::Screen::Map, Navigation::Screen::Shop, Navigation::Screen::ShopTutorial,
+          Navigation::Screen::BonusBattle}) {
+        if (ScreenNavigator::exists(missing)) {
+            continue; // that screen has landed
+        }
+        logged.clear();
+        Navigation::shared().go(missing);
+        harness.stepSeconds(ScreenNavigator::fadeSeconds);
+        EXPECT_NE(dynamic_cast<MainMenuScene*>(running()), nullptr);
+        EXPECT_EQ(navigator.current(), Navigation::Screen::Menu);
+        EXPECT_TRUE(loggedSomething("does not exist yet; opening the main menu instead"));
+    }
+}
+
+TEST_F(ScreenNavigatorTest, TheBackKeyOnTheMenuAsksWhetherToQuitAndConfirmEndsTheGame) {
+    core->isFirstRun();
+    navigator.start(Navigation::Screen::Menu, false);
+    harness.stepFrames(1);
+    while (findNodeByName(running(), "DailyPopup")) {
+        engine::BackButton::press(); // the gift of the day closes first
+        harness.stepFrames(1);
+    }
+    engine::BackButton::press();
+    harness.stepSeconds(0.5f);
+    ASSERT_EQ(harness.text("labelDescription"), localized("message-exit"));
+    engine::BackButton::press(); // the question's own no
+    harness.stepFrames(1);
+    EXPECT_EQ(findNodeByName(running(), "SimplePopup"), nullptr);
+    EXPECT_EQ(quits, 0);
+    engine::BackButton::press();
+    harness.stepSeconds(0.5f);
+    harness.tap("btnConfirm");
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(ScreenNavigatorTest, TheBackKeyIsIgnoredOnTheSplashAndTheLoader) {
+    navigator.start(Navigation::Screen::Splash, false);
+    harness.stepFrames(1);
+    engine::BackButton::press();
+    EXPECT_EQ(navigator.current(), Navigation::Screen::Splash);
+    EXPECT_EQ(running()->childCount(), 1u); // its layout, and no popup
 }
 
 } // namespace

@@ -22,7 +22,9 @@ protected:
         settings.store().setInt(Stash::timerEnergyKey, length);
     }
 
-    std::unique_ptr<Stash> start() {
+    // A player who has said yes to the energy reminder, unless told otherwise.
+    std::unique_ptr<Stash> start(bool remindersAllowed = true) {
+        settings.store().setBool(Stash::pushNotificationStateKey, remindersAllowed);
         auto stash = std::make_unique<Stash>();
         stash->onStashChanged = [this] { ++recorder.changes; };
         stash->onEnergyTick = [this](float seconds) { recorder.ticks.push_back(seconds); };
@@ -125,6 +127,16 @@ TEST_F(StashTest, TheReminderIsDueWhenTheMeterWillBeFull) {
     stash->energyCountdown = 900;
     stash->updateEnergy();
     EXPECT_EQ(reminderDelay(), 1805);
+}
+
+TEST_F(StashTest, APlayerWhoDeclinedRemindersIsNeverScheduledOne) {
+    leaveSavedCountdown(5, 600, 900);
+    auto stash = start(false);
+    EXPECT_EQ(reminderDelay(), -1);
+    stash->addPushMessage();
+    stash->energy = 8;
+    stash->removeEnergy(1); // spending starts a countdown
+    EXPECT_EQ(reminderDelay(), -1);
 }
 
 TEST_F(StashTest, AGapOfThreeSecondsCreditsNothingAndFourRunsTheCatchUp) {

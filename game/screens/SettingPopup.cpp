@@ -1,0 +1,42 @@
+#include "game/screens/SettingPopup.h"
+
+#include "engine/scene/Sprite.h"
+#include "game/battle/scene/BattlePopupActions.h"
+#include "game/core/Localization.h"
+#include "game/popup/ControlWiring.h"
+#include "game/popup/Navigation.h"
+#include "game/popup/findNodeByName.h"
+
+SettingPopup* SettingPopup::open(engine::Node* parent) {
+    return openOwnedByPopup<SettingPopup>(parent);
+}
+
+SettingPopup::SettingPopup(engine::Node* parent) {
+    popup = Popup::create("Popups/SettingPopup.csb", parent, nullptr, nullptr);
+    if (!popup) {
+        return;
+    }
+    engine::Node* layout = popup->getPopup();
+    setLocaleImage(Localization::getInstance()->currentLocale);
+    for (const char* name : {"btnClose", "btnSound", "btnMusic", "btnLeft", "btnRight"}) {
+        localizeTitle(layout, name);
+    }
+    // The dialog's own captions, in the language it was opened in.
+    for (const char* name : {"labelTitle", "labelSound", "labelMusic", "labelLanguage"}) {
+        localizeText(layout, name);
+    }
+    wireSoundSwitches(layout);
+    onClick(layout, "btnLeft", [this] { setLocaleImage(Localization::getInstance()->setPreviousLocale()); });
+    onClick(layout, "btnRight", [this] { setLocaleImage(Localization::getInstance()->setNextLocale()); });
+    onClick(layout, "btnClose", [this] {
+        popup->hidePopup();
+        Navigation::shared().go(Navigation::Screen::Menu, Navigation::Transition::AtOnce);
+    });
+    popup->showPopup();
+}
+
+void SettingPopup::setLocaleImage(const std::string& code) {
+    if (auto* image = findNodeByName<engine::Sprite>(popup->getPopup(), "imageLang")) {
+        image->setPicture("Interface/Settings/" + code + ".png");
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/popup/PopupController.h"
+
+#include <string>
+
+class Popup;
+
+// The main menu's settings: the sound and music switches and the language chooser (left and right
+// through the languages of the localization file, the current one shown as a picture). Each change is
+// stored at once by the service that owns it; closing rebuilds the menu, at once, in the language
+// chosen. Its popup owns it.
+class SettingPopup : public PopupController {
+public:
+    // Opens the dialog over `parent` (the main menu). Nothing when the popup cannot be built.
+    static SettingPopup* open(engine::Node* parent);
+
+    void setLocaleImage(const std::string& code);
+    Popup* getPopup() const { return popup; }
+
+private:
+    template <class Controller, class... Args> friend Controller* openOwnedByPopup(Args&&... args);
+
+    explicit SettingPopup(engine::Node* parent);
+
+    Popup* popup = nullptr; // owned by the scene graph; it owns this controller
+};

@@ -1,0 +1,90 @@
+#include "game/screens/SettingPopup.h"
+
+#include "engine/base/SettingsStore.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "game/app/ScreenNavigator.h"
+#include "game/core/Localization.h"
+#include "game/media/SoundHelper.h"
+#include "game/popup/Popup.h"
+#include "game/popup/findNodeByName.h"
+#include "game/screens/MainMenuScene.h"
+#include "tests/game/screens/ScreenTest.h"
+
+namespace {
+
+// Over the real main menu, with the game's navigator.
+class SettingPopupTest : public ScreenTest {
+protected:
+    SettingPopupTest() {
+        core->isFirstRun(); // the reminder question belongs to an earlier menu
+        Localization::getInstance()->setLocale("en");
+        navigator.start(Navigation::Screen::Menu, false);
+        harness.stepFrames(1);
+        closeDailyGift();
+        harness.tap("btnSetting");
+        harness.stepSeconds(0.5f);
+    }
+
+    void closeDailyGift() {
+        if (findNodeByName(&harness.scene(), "DailyPopup")) {
+            harness.tapAt({60, 60}); // outside the calendar
+            harness.stepFrames(1);
+        }
+    }
+    std::string languagePicture() const { return harness.findAs<engine::Sprite>("imageLang").picture(); }
+    bool bright(const std::string& name) const { return harness.findAs<engine::Button>(name).isBright(); }
+
+    ScreenNavigator navigator{[] {}};
+};
+
+TEST_F(SettingPopupTest, TheLanguageCyclesBothWaysWithItsPicture) {
+    EXPECT_EQ(languagePicture(), "Interface/Settings/en.png");
+    harness.tap("btnRight");
+    EXPECT_EQ(Localization::getInstance()->currentLocale, "ru");
+    EXPECT_EQ(languagePicture(), "Interface/Settings/ru.png");
+    harness.tap("btnRight");
+    EXPECT_EQ(Localization::getInstance()->currentLocale, "en");
+    EXPECT_EQ(languagePicture(), "Interface/Settings/en.png");
+    harness.tap("btnLeft");
+    EXPECT_EQ(Localization::getInstance()->currentLocale, "ru");
+    EXPECT_EQ(harness.settings().getString("saved_locale", ""), "ru");
+}
+
+TEST_F(SettingPopupTest, TheSwitchesAreStoredAtEachTouchAndMusicOffStopsTheMenuMusicAtOnce) {
+    ASSERT_TRUE(SoundHelper::getInstance()->isSoundOn());
+    EXPECT_TRUE(bright("btnSound"));
+    harness.tap("btnSound");
+    EXPECT_FALSE(bright("btnSound"));
+    EXPECT_FALSE(SoundHelper::getInstance()->isSoundOn());
+    EXPECT_FALSE(harness.settings().getBool("sound_state_preferences", true));
+    harness.tap("btnSound");
+    EXPECT_TRUE(bright("btnSound"));
+    EXPECT_TRUE(SoundHelper::getInstance()->isSoundOn());
+    EXPECT_TRUE(harness.settings().getBool("sound_state_preferences", false));
+
+    EXPECT_TRUE(audio->isMusicPlaying());
+    harness.tap("btnMusic");
+    EXPECT_FALSE(audio->isMusicPlaying());
+    EXPECT_FALSE(bright("btnMusic"));
+    harness.tap("btnMusic");
+    EXPECT_TRUE(audio->isMusicPlaying());
+    EXPECT_NE(audio->currentMusic().find("ostr-menu"), std::string::npos);
+}
+
+TEST_F(SettingPopupTest, ClosingAfterALanguageChangeShowsANewMenuInItWithoutTheQuestion) {
+    engine::Scene* oldMenu = &harness.scene();
+    harness.tap("btnRight");
+    harness.tap("btnClose");
+    harness.stepFrames(1); // at once, no fade
+    ASSERT_NE(&harness.scene(), oldMenu);
+    ASSERT_NE(dynamic_cast<MainMenuScene*>(&harness.scene()), nullptr);
+    EXPECT_EQ(harness.text("btnPlay"), "Играть");
+    engine::Node& placeholder = harness.find("labelPlaceholder");
+    EXPECT_EQ(dynamic_cast<engine::Sprite&>(*placeholder.children().front()).picture(),
+              "Interface/MainMenu/ru.png");
+    EXPECT_EQ(findNodeByName(&harness.scene(), "SimplePopup"), nullptr);
+    EXPECT_EQ(navigator.current(), Navigation::Screen::Menu);
+}
+
+} // namespace
