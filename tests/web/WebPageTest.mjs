@@ -14,6 +14,7 @@ import { serveFolder } from './StaticServer.mjs';
 const pageFolder = process.env.OSTREVAN_WEB_PAGE;
 const shots = process.env.OSTREVAN_WEB_SHOTS;
 const BATTLE_SECONDS = 120; // level 1 lasts about 15 s of play; swiftshader may draw slowly
+const VIEWPORT = { width: 1280, height: 720 }; // 16:9, so the whole 1920 x 1080 design area shows
 
 function browserArguments() {
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
@@ -69,6 +70,16 @@ async function screenshot(page, name) {
   await page.screenshot({ path: join(shots, `${name}.png`) });
 }
 
+// A touch at a point of the 1920 x 1080 design area (where the layouts place their controls).
+async function tapDesign(page, x, y) {
+  await page.mouse.click((x * VIEWPORT.width) / 1920, (y * VIEWPORT.height) / 1080);
+}
+
+async function waitForScene(page, name, timeout = 10_000) {
+  await page.waitForFunction((scene) => window.ostrevanStats.scene === scene, name, { timeout });
+  await page.waitForTimeout(800); // the 0.5 s fade into it
+}
+
 async function storeText(page) {
   return page.evaluate(() => {
     const file = '/data/ostrevan/settings.sqlite3';
@@ -87,14 +98,15 @@ test('the game in the browser', { timeout: 600_000 }, async (t) => {
   });
   const figures = { download: downloadSizes() };
 
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const context = await browser.newContext({ viewport: VIEWPORT });
   const page = await context.newPage();
   const errors = [];
   watchErrors(page, errors);
 
   await t.test('a level started from the address plays to its end and is saved', async () => {
     const outcome = consoleLine(page, /^level_1: (won|lost)/, BATTLE_SECONDS * 1000);
-    await page.goto(`${server.url}?level=level_1&autoplay`);
+    // With a frame count the development entry keeps running after the level, for the way to the map.
+    await page.goto(`${server.url}?level=level_1&autoplay&frames=1000000`);
     await page.waitForFunction(() => window.ostrevanStats.firstFrameMs !== null, null, { timeout: 60_000 });
     figures.firstFrameMs = await page.evaluate(() => window.ostrevanStats.firstFrameMs);
     await page.waitForTimeout(4000);
@@ -109,6 +121,25 @@ test('the game in the browser', { timeout: 600_000 }, async (t) => {
     await screenshot(page, 'battle-won');
     // The win is written through to the browser's storage.
     await page.waitForFunction((before) => window.ostrevanStats.saves > before, savesBefore, { timeout: 10_000 });
+  });
+
+  await t.test('the way from the victory to the map, and its opening video in the browser', async () => {
+    await page.waitForTimeout(1500); // the victory popup's entrance
+    await tapDesign(page, 740, 840); // Map: after the first level the shop's lesson comes first
+    await waitForScene(page, 'ShopScene');
+    await screenshot(page, 'shop');
+    await tapDesign(page, 95, 70); // the shop's back button
+    await waitForScene(page, 'MapScene');
+    // The first visit plays the opening video through the browser's video element: it moves.
+    await page.waitForTimeout(2500);
+    const first = await page.screenshot();
+    await page.waitForTimeout(1500);
+    const later = await page.screenshot();
+    assert.ok(!first.equals(later), 'the opening video shows moving pictures');
+    await screenshot(page, 'map-video');
+    await tapDesign(page, 960, 540); // a touch ends the video
+    await page.waitForTimeout(1500);
+    await screenshot(page, 'map');
   });
 
   await t.test('sound starts with the first touch', async () => {

@@ -47,7 +47,7 @@ var ostrevanStorage = {
 };
 
 // Options a page address may pass: ?level=level_1&autoplay becomes --level level_1 --autoplay.
-var ostrevanPageOptions = ['level', 'autoplay', 'start'];
+var ostrevanPageOptions = ['level', 'autoplay', 'start', 'frames'];
 
 Module.arguments = Module.arguments || [];
 if (typeof location !== 'undefined') {
