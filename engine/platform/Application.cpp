@@ -174,6 +174,12 @@ void Application::runFrame(float dt) {
     renderer_->textures().finishAsyncLoads();
     stage_.runFrame(dt);
     ++frameCount_;
+    if (isLookedAt()) {
+        drawFrame();
+    }
+}
+
+void Application::drawFrame() {
     drawList_.clear();
     stage_.collectDrawList(drawList_);
     renderer_->clear(blackColour);
@@ -187,6 +193,13 @@ void Application::runFrame(float dt) {
 
 bool Application::isLastFrame() const {
     return options_.frames && frameCount_ >= *options_.frames;
+}
+
+bool Application::isLookedAt() const {
+    // Drawing reads the scene and changes nothing in it, so a fast headless run that nobody watches
+    // plays the same without it.
+    const bool unwatched = options_.headless && options_.fast && !options_.drawEveryFrame;
+    return !unwatched || (isLastFrame() && !options_.screenshot.empty());
 }
 
 void Application::followFrameSize() {

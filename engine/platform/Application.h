@@ -56,9 +56,11 @@ private:
     void handleMouse(const SDL_Event& event);
     void toggleFullScreen();
     void followFrameSize();
-    // One frame: async pictures, the stage, drawing; the screenshot on the last one.
+    // One frame: async pictures, the stage, drawing when it is looked at; the screenshot on the last one.
     void runFrame(float dt);
+    void drawFrame();
     bool isLastFrame() const;
+    bool isLookedAt() const;
     // The browser's frames: run() hands the loop over to the browser.
     void runInBrowser();
     void browserFrame();

@@ -15,6 +15,8 @@ struct ApplicationOptions {
     bool fast = false;                // headless: frames as fast as the machine allows
     std::optional<int> frames;        // stop after this many frames
     std::filesystem::path screenshot; // PNG of the last frame; alone, after one frame
+    // Fast headless runs draw only the frames something looks at (the screenshot); this draws them all.
+    bool drawEveryFrame = false;
 };
 
 } // namespace engine

@@ -32,6 +32,7 @@ engine::ApplicationOptions applicationOptions(const LaunchOptions& launch) {
     options.windowHeight = launch.windowHeight;
     options.headless = launch.headless;
     options.fast = launch.fast;
+    options.drawEveryFrame = launch.drawEveryFrame;
     options.frames = launch.frames;
     options.screenshot = launch.screenshot;
     if (!launch.renderLayout.empty()) {

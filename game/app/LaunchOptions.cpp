@@ -69,6 +69,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (option == "--fast") {
             options.fast = true;
+        } else if (option == "--draw-every-frame") {
+            options.drawEveryFrame = true;
         } else if (option == "--autoplay") {
             options.autoplay = true;
         } else if (option == "--pending-notifications") {
@@ -113,7 +115,9 @@ std::string LaunchOptions::usage() {
            "  --assets DIR             load the game's assets from DIR\n"
            "  --headless               no window and no sound device\n"
            "  --frames N               stop after N frames\n"
-           "  --fast                   with --headless: run frames as fast as possible\n"
+           "  --fast                   with --headless: run frames as fast as possible, drawing only\n"
+           "                           the frame a screenshot asks for\n"
+           "  --draw-every-frame       with --fast: draw every frame all the same\n"
            "  --screenshot PATH        write the last frame to PATH (PNG)\n"
            "  --window WxH             window size, e.g. 2400x1080 (default 1280x720)\n"
            "  --start SCENE            first scene (splash, menu, map, shop)\n"

@@ -10,8 +10,9 @@ struct LaunchOptions {
     bool help = false;
     bool version = false;
     bool headless = false;
-    bool fast = false;     // with --headless: frames as fast as the machine allows
-    bool autoplay = false; // with --level: the autoplayer plays the level
+    bool fast = false;           // with --headless: frames as fast as the machine allows
+    bool drawEveryFrame = false; // with --headless --fast: draw frames nobody looks at too
+    bool autoplay = false;       // with --level: the autoplayer plays the level
     bool pendingNotifications = false;
     std::optional<int> frames;   // stop after this many frames
     std::string screenshot;      // PNG written after the last frame

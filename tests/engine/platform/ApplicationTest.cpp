@@ -86,10 +86,32 @@ TEST_F(HeadlessApplicationTest, AScreenshotAloneTakesOneFrame) {
     EXPECT_TRUE(std::filesystem::exists(options.screenshot));
 }
 
+TEST_F(HeadlessApplicationTest, AFastRunDrawsOnlyWhatIsLookedAt) {
+    const auto middlePixel = [](Application& application) {
+        Color4B pixel{1, 2, 3, 4};
+        const SDL_Rect middle{320, 180, 1, 1};
+        SDL_RenderReadPixels(&application.renderer().target(), &middle, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        return pixel;
+    };
+    for (const bool everyFrame : {false, true}) {
+        ApplicationOptions options = headless(3);
+        options.drawEveryFrame = everyFrame;
+        Application application(options, stage_);
+        application.run([&] { stage_.runWithScene(std::make_unique<ProbeScene>(frames_)); });
+        EXPECT_EQ(application.frameCount(), 3);
+        EXPECT_EQ(middlePixel(application), everyFrame ? (Color4B{255, 140, 0, 255}) : (Color4B{0, 0, 0, 0}))
+            << "every frame drawn: " << everyFrame;
+    }
+}
+
 TEST_F(HeadlessApplicationTest, PreloadedPicturesArriveOnALaterFrame) {
     std::vector<bool> answers;
     {
-        Application application(headless(6000), stage_);
+        // No frame limit: undrawn fast frames take microseconds, so any count could pass before the
+        // decode; the answer ends the run.
+        ApplicationOptions options = headless(0);
+        options.frames.reset();
+        Application application(options, stage_);
         application.run([&] {
             PicturePreloader::shared().loadAsync("orange.png", [&](bool found) {
                 answers.push_back(found);
