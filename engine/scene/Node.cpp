@@ -189,9 +189,14 @@ Color3B Node::displayedColor() const {
 
 AffineTransform Node::nodeToParentTransform() const {
     // translate(position) · rotate · scale · translate(−anchor in points); clockwise rotation with y up.
-    const float radians = -rotation_ * degreesToRadians;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+    if (rotation_ != turnedFor_ || std::signbit(rotation_) != std::signbit(turnedFor_)) {
+        const float radians = -rotation_ * degreesToRadians;
+        cosine_ = std::cos(radians);
+        sine_ = std::sin(radians);
+        turnedFor_ = rotation_;
+    }
+    const float cosine = cosine_;
+    const float sine = sine_;
     const float a = cosine * scaleX_;
     const float b = sine * scaleX_;
     const float c = -sine * scaleY_;

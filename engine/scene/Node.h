@@ -189,6 +189,11 @@ private:
     float scaleX_ = 1;
     float scaleY_ = 1;
     float rotation_ = 0;
+    // The cosine and sine of the rotation they were last worked out for: most nodes never turn, and
+    // transforms are asked for many times a frame.
+    mutable float turnedFor_ = 0;
+    mutable float cosine_ = 1;
+    mutable float sine_ = -0.0f; // sin(-0), what the formula gives for no rotation
     bool visible_ = true;
     bool clipping_ = false;
     bool paused_ = false;

@@ -33,7 +33,6 @@ template <typename T> void reserveMore(std::vector<T>& items, std::size_t more) 
 Skeleton::Skeleton(const SkeletonData& data)
     : data_(data), bones_(data.bones().size()), slots_(data.slots().size()) {
     setToSetupPose();
-    updateWorldTransform();
 }
 
 void Skeleton::setToSetupPose() {
@@ -42,6 +41,7 @@ void Skeleton::setToSetupPose() {
 }
 
 void Skeleton::setBonesToSetupPose() {
+    worldOutdated_ = true;
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const BoneData& setup = data_.bones()[i];
         bones_[i] = {setup.x, setup.y, setup.angle, setup.scaleX, setup.scaleY, bones_[i].world};
@@ -61,6 +61,15 @@ void Skeleton::setAttachment(int slot, const std::string& name) {
 }
 
 void Skeleton::updateWorldTransform() {
+    worldOutdated_ = true;
+    updateWorldTransformIfOutdated();
+}
+
+void Skeleton::updateWorldTransformIfOutdated() const {
+    if (!worldOutdated_) {
+        return;
+    }
+    worldOutdated_ = false;
     // Parents come before their children in the data, so one pass suffices.
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const int parent = data_.bones()[i].parent;
@@ -74,10 +83,12 @@ std::optional<Vec2> Skeleton::boneWorldPosition(const std::string& bone) const {
     if (index < 0) {
         return std::nullopt;
     }
+    updateWorldTransformIfOutdated();
     return Vec2(bones_[index].world.tx, bones_[index].world.ty);
 }
 
 void Skeleton::draw(DrawList& list, const AffineTransform& toWorld, float opacity) const {
+    updateWorldTransformIfOutdated();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
         if (!slot.attachment || slot.color.a == 0) {

@@ -12,8 +12,8 @@ namespace engine {
 class DrawList;
 class SkeletonData;
 
-// A bone's current pose (relative to its parent) and, after updateWorldTransform, its transform
-// into skeleton space.
+// A bone's current pose (relative to its parent) and its transform into skeleton space, which is
+// worked out from the poses when it is next needed.
 struct Bone {
     float x = 0, y = 0, angle = 0, scaleX = 1, scaleY = 1;
     AffineTransform world;
@@ -31,7 +31,11 @@ public:
     explicit Skeleton(const SkeletonData& data);
 
     const SkeletonData& data() const { return data_; }
-    std::vector<Bone>& bones() { return bones_; }
+    // Changing bones through this recomputes the world transforms when they are next read.
+    std::vector<Bone>& bones() {
+        worldOutdated_ = true;
+        return bones_;
+    }
     const std::vector<Bone>& bones() const { return bones_; }
     std::vector<Slot>& slots() { return slots_; }
     const std::vector<Slot>& slots() const { return slots_; }
@@ -44,15 +48,19 @@ public:
 
     // Recomputes every bone's skeleton-space transform from the local poses (parents first).
     void updateWorldTransform();
-    // The bone's origin in skeleton space, as of the last updateWorldTransform.
+    // The bone's origin in skeleton space, in the current pose.
     std::optional<Vec2> boneWorldPosition(const std::string& bone) const;
 
     // Appends the visible attachments, back to front, placed by `toWorld` and faded by `opacity`.
     void draw(DrawList& list, const AffineTransform& toWorld, float opacity) const;
 
 private:
+    // Most skeletons are posed every frame but drawn only in frames someone looks at.
+    void updateWorldTransformIfOutdated() const;
+
     const SkeletonData& data_;
-    std::vector<Bone> bones_;
+    mutable std::vector<Bone> bones_; // the world transforms are a cache of the poses
+    mutable bool worldOutdated_ = true;
     std::vector<Slot> slots_;
 };
 

@@ -8,12 +8,10 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonData& data) : skeleton_(data)
 
 void SkeletonAnimation::setToSetupPose() {
     skeleton_.setToSetupPose();
-    skeleton_.updateWorldTransform();
 }
 
 void SkeletonAnimation::setBonesToSetupPose() {
     skeleton_.setBonesToSetupPose();
-    skeleton_.updateWorldTransform();
 }
 
 void SkeletonAnimation::setSlotsToSetupPose() {
@@ -22,8 +20,7 @@ void SkeletonAnimation::setSlotsToSetupPose() {
 
 void SkeletonAnimation::update(float dt) {
     state_.update(dt);
-    state_.apply(skeleton_);
-    skeleton_.updateWorldTransform();
+    state_.apply(skeleton_); // the bones' world transforms follow when drawn or asked for
 }
 
 void SkeletonAnimation::draw(DrawList& list, const AffineTransform& world, float displayedOpacity) const {

@@ -11,9 +11,9 @@ namespace engine {
 
 class SkeletonData;
 
-// A skeleton in the scene graph: every frame it advances its animation state, poses its skeleton
-// and draws it. The origin of the node is the skeleton's origin (the middle of the feet). Pausing
-// the node (Node::pause) stops its animations with its actions; resuming goes on where it stopped.
+// A skeleton in the scene graph: every frame it advances its animation state and poses its skeleton;
+// it draws the pose when drawn. The origin of the node is the skeleton's origin (the middle of the feet).
+// Pausing the node (Node::pause) stops its animations with its actions; resuming goes on where it stopped.
 class SkeletonAnimation : public Node {
 public:
     // `data` is not owned and must outlive the node (the skeleton cache keeps it).
