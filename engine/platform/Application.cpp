@@ -181,6 +181,7 @@ void Application::runFrame(float dt) {
 
 void Application::drawFrame() {
     drawList_.clear();
+    drawList_.setViewTransform(renderer_->designToPixels());
     stage_.collectDrawList(drawList_);
     renderer_->clear(blackColour);
     renderer_->draw(drawList_);

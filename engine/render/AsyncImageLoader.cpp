@@ -1,7 +1,6 @@
 #include "engine/render/AsyncImageLoader.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine {
 namespace {
@@ -56,7 +55,8 @@ void AsyncImageLoader::decodeQueued() {
     }
     std::lock_guard<std::mutex> lock(mutex_);
     for (Job& job : queue_) {
-        finished_.push_back({std::move(job.key), SurfacePtr(IMG_Load(job.file.c_str()))});
+        DecodedPicture picture = job.file.empty() ? DecodedPicture{} : decodePicture(job.file, pixelFormat_);
+        finished_.push_back({std::move(job.key), std::move(picture)});
     }
     queue_.clear();
 }
@@ -74,9 +74,9 @@ void AsyncImageLoader::work() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        SurfacePtr surface(IMG_Load(job.file.c_str()));
+        DecodedPicture picture = job.file.empty() ? DecodedPicture{} : decodePicture(job.file, pixelFormat_);
         lock.lock();
-        finished_.push_back({std::move(job.key), std::move(surface)});
+        finished_.push_back({std::move(job.key), std::move(picture)});
         busy_ = false;
         if (queue_.empty()) {
             idle_.notify_all();

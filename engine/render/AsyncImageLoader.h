@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/SdlHandles.h"
+#include "engine/render/PictureDecoder.h"
 
 #include <condition_variable>
 #include <deque>
@@ -12,17 +12,18 @@
 
 namespace engine {
 
-// Decodes picture files on one worker thread. Only decoding happens there: the main thread takes the
-// decoded surfaces and makes textures of them, since SDL renderers are single-threaded. The web page
-// has no threads: there the queue is decoded on the main thread when the results are taken.
+// Decodes picture files on one worker thread, into the pixel format their textures will have. Only
+// decoding happens there: the main thread takes the decoded surfaces and makes textures of them,
+// since SDL renderers are single-threaded. The web page has no threads: there the queue is decoded
+// on the main thread when the results are taken.
 class AsyncImageLoader {
 public:
     struct Decoded {
         std::string key;
-        SurfacePtr surface; // empty when the file could not be decoded
+        DecodedPicture picture;
     };
 
-    AsyncImageLoader() = default;
+    explicit AsyncImageLoader(Uint32 pixelFormat) : pixelFormat_(pixelFormat) {}
     ~AsyncImageLoader();
     AsyncImageLoader(const AsyncImageLoader&) = delete;
     AsyncImageLoader& operator=(const AsyncImageLoader&) = delete;
@@ -44,6 +45,7 @@ private:
     // Without threads: decodes what is queued, on the caller's thread.
     void decodeQueued();
 
+    const Uint32 pixelFormat_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

@@ -8,7 +8,8 @@
 namespace engine {
 
 OffscreenTarget::OffscreenTarget(int width, int height)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    // The software renderer's own format, which pictures are decoded into: copies need no conversion.
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
     if (surface_) {
         renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     }

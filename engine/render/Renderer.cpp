@@ -5,9 +5,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
+
+// Batches go to SDL as they are.
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+static_assert(sizeof(Vec2) == sizeof(SDL_FPoint) && sizeof(Color4B) == sizeof(SDL_Color));
+
 namespace {
+
+bool isIdentity(const AffineTransform& t) {
+    return t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == 0 && t.ty == 0;
+}
+
+bool same(const AffineTransform& x, const AffineTransform& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
 
 SDL_BlendMode sdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -107,6 +124,9 @@ void Renderer::clear(Color4B color) {
 }
 
 void Renderer::draw(const DrawList& list) {
+    listInPixels_ = same(list.viewTransform(), designToPixels_);
+    listToPixels_ = listInPixels_ ? AffineTransform{} : designToPixels_ * list.viewTransform().inverse();
+    listInPixels_ = listInPixels_ || isIdentity(listToPixels_);
     clips_.clear();
     applyClip();
     for (const DrawList::Command& command : list.commands()) {
@@ -140,20 +160,83 @@ void Renderer::drawBatch(const DrawBatch& batch) {
     }
     SDL_Texture* texture = nullptr;
     if (!batch.texture.empty()) {
-        texture = StreamedPicture::isStreamedName(batch.texture) ? streams_.get(batch.texture)
-                                                                 : textures_.get(batch.texture);
+        if (StreamedPicture::isStreamedName(batch.texture)) {
+            texture = streams_.get(batch.texture);
+        } else {
+            const TextureCache::Picture& picture = textures_.picture(batch.texture);
+            texture = picture.texture.get();
+        }
         if (!texture) {
             return; // a missing picture draws nothing; the cache has logged it
+        }
+        if (software_ && picture.opaque && batch.blend == BlendMode::Alpha &&
+            copyUprightPicture(batch, *texture)) {
+            return;
         }
         SDL_SetTextureBlendMode(texture, sdlBlend(batch.blend));
     } else {
         SDL_SetRenderDrawBlendMode(&target_, sdlBlend(batch.blend));
     }
+    const int indexCount = static_cast<int>(batch.indices.size());
+    if (listInPixels_) {
+        submit(texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+               static_cast<int>(batch.vertices.size()), batch.indices.data(), indexCount);
+        return;
+    }
     vertices_.clear();
     for (const DrawVertex& v : batch.vertices) {
         vertices_.push_back(toSdl(v.position, v.color, v.uv));
     }
-    submit(texture, batch.indices.data(), static_cast<int>(batch.indices.size()));
+    submit(texture, vertices_.data(), static_cast<int>(vertices_.size()), batch.indices.data(), indexCount);
+}
+
+bool Renderer::copyUprightPicture(const DrawBatch& batch, SDL_Texture& texture) {
+    // One quad as DrawList::addQuad lays it out: bottom-left, bottom-right, top-right, top-left.
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (batch.vertices.size() != 4 ||
+        !std::equal(batch.indices.begin(), batch.indices.end(), kQuad, kQuad + 6)) {
+        return false;
+    }
+    SDL_Vertex corner[4];
+    for (int i = 0; i < 4; ++i) {
+        const DrawVertex& v = batch.vertices[i];
+        if (!(v.color == Color4B{255, 255, 255, 255})) {
+            return false;
+        }
+        corner[i] = toSdl(v.position, v.color, v.uv);
+    }
+    const auto& [bl, br, tr, tl] = corner;
+    const bool upright = bl.position.y == br.position.y && tl.position.y == tr.position.y &&
+                         bl.position.x == tl.position.x && br.position.x == tr.position.x &&
+                         bl.tex_coord.y == br.tex_coord.y && tl.tex_coord.y == tr.tex_coord.y &&
+                         bl.tex_coord.x == tl.tex_coord.x && br.tex_coord.x == tr.tex_coord.x;
+    // Not mirrored: the picture runs the way the rectangle does, left to right and top to bottom.
+    const bool unmirrored = (br.position.x - bl.position.x) * (br.tex_coord.x - bl.tex_coord.x) > 0 &&
+                            (bl.position.y - tl.position.y) * (bl.tex_coord.y - tl.tex_coord.y) > 0;
+    int width = 0, height = 0;
+    if (!upright || !unmirrored || SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height) != 0) {
+        return false;
+    }
+    // The copy takes whole pixels of the picture; a rectangle cut between them keeps the triangles.
+    const float u0 = std::min(bl.tex_coord.x, br.tex_coord.x) * static_cast<float>(width);
+    const float u1 = std::max(bl.tex_coord.x, br.tex_coord.x) * static_cast<float>(width);
+    const float v0 = std::min(bl.tex_coord.y, tl.tex_coord.y) * static_cast<float>(height);
+    const float v1 = std::max(bl.tex_coord.y, tl.tex_coord.y) * static_cast<float>(height);
+    for (float edge : {u0, u1, v0, v1}) {
+        if (std::fabs(edge - std::round(edge)) > 1e-3f) {
+            return false;
+        }
+    }
+    const SDL_Rect from{static_cast<int>(std::round(u0)), static_cast<int>(std::round(v0)),
+                        static_cast<int>(std::round(u1 - u0)), static_cast<int>(std::round(v1 - v0))};
+    const SDL_FRect to{std::min(bl.position.x, br.position.x), std::min(tl.position.y, bl.position.y),
+                       std::fabs(br.position.x - bl.position.x), std::fabs(bl.position.y - tl.position.y)};
+    // Nearest pixels and no blending, as the triangles draw an opaque picture.
+    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyF(&target_, &texture, &from, &to);
+    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
+    return true;
 }
 
 void Renderer::drawText(const DrawText& text) {
@@ -162,7 +245,7 @@ void Renderer::drawText(const DrawText& text) {
     }
     // Rasterised at the size it shows on the target, so it stays sharp in any window; the box is
     // still the design-size box, which is what the label measured.
-    const AffineTransform toPixels = designToPixels_ * text.transform;
+    const AffineTransform toPixels = listToPixels_ * text.transform;
     const float pixelsPerPoint = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
     const float pixelSize = std::clamp(std::round(text.fontSize * pixelsPerPoint), 1.0f, largestTextPixels);
     const TextCache::Line line = texts_.text(text.text, text.font, pixelSize);
@@ -180,29 +263,29 @@ void Renderer::drawText(const DrawText& text) {
         toSdl(text.transform.apply({0, 0}), text.color, {0, 1}),
     };
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    submit(line.texture, indices, 6);
+    submit(line.texture, vertices_.data(), 4, indices, 6);
 }
 
-void Renderer::submit(SDL_Texture* texture, const int* indices, int count) {
+void Renderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int count) {
     if (software_ && texture) {
         cutVertices_.clear();
         cutIndices_.clear();
         for (int i = 0; i + 2 < count; i += 3) {
-            appendCut(vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]],
-                      cutVertices_, cutIndices_);
+            appendCut(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], cutVertices_,
+                      cutIndices_);
         }
         nudgeQuarterTurnedTriangles(cutVertices_, cutIndices_.data(), static_cast<int>(cutIndices_.size()));
         SDL_RenderGeometry(&target_, texture, cutVertices_.data(), static_cast<int>(cutVertices_.size()),
                            cutIndices_.data(), static_cast<int>(cutIndices_.size()));
         return;
     }
-    SDL_RenderGeometry(&target_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices,
-                       count);
+    SDL_RenderGeometry(&target_, texture, vertices, vertexCount, indices, count);
 }
 
-void Renderer::pushClip(const Rect& worldRect) {
-    const Vec2 a = designToPixels_.apply(worldRect.origin);
-    const Vec2 b = designToPixels_.apply({worldRect.maxX(), worldRect.maxY()});
+void Renderer::pushClip(const Rect& listRect) {
+    const Vec2 a = listToPixels_.apply(listRect.origin);
+    const Vec2 b = listToPixels_.apply({listRect.maxX(), listRect.maxY()});
     const int left = static_cast<int>(std::floor(std::min(a.x, b.x)));
     const int top = static_cast<int>(std::floor(std::min(a.y, b.y)));
     const int right = static_cast<int>(std::ceil(std::max(a.x, b.x)));
@@ -228,8 +311,8 @@ void Renderer::applyClip() {
     }
 }
 
-SDL_Vertex Renderer::toSdl(Vec2 world, Color4B color, Vec2 uv) const {
-    const Vec2 pixel = designToPixels_.apply(world);
+SDL_Vertex Renderer::toSdl(Vec2 listPoint, Color4B color, Vec2 uv) const {
+    const Vec2 pixel = listToPixels_.apply(listPoint);
     return {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}};
 }
 

@@ -26,6 +26,9 @@ public:
     // Where the design area lands on the target; follows the window size.
     void setResolution(const DesignResolution& resolution);
     const DesignResolution& resolution() const { return resolution_; }
+    // The view transform that builds draw lists in this target's pixels (DrawList::setViewTransform);
+    // lists built so are drawn without transforming or copying their vertices.
+    const AffineTransform& designToPixels() const { return designToPixels_; }
 
     // Fills the whole target, outside the clip rectangles.
     void clear(Color4B color);
@@ -39,13 +42,17 @@ public:
 
 private:
     void drawBatch(const DrawBatch& batch);
+    // The software target's shortcut for an opaque picture on an upright rectangle (the
+    // backgrounds): one scaled copy instead of triangles. False when the batch is not such a picture.
+    bool copyUprightPicture(const DrawBatch& batch, SDL_Texture& texture);
     void drawText(const DrawText& text);
-    // Draws vertices_ as the triangles `indices` name.
-    void submit(SDL_Texture* texture, const int* indices, int count);
-    void pushClip(const Rect& worldRect);
+    // Draws `vertices` (in pixels) as the triangles `indices` name.
+    void submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                int count);
+    void pushClip(const Rect& listRect);
     void popClip();
     void applyClip();
-    SDL_Vertex toSdl(Vec2 world, Color4B color, Vec2 uv) const;
+    SDL_Vertex toSdl(Vec2 listPoint, Color4B color, Vec2 uv) const;
 
     SDL_Renderer& target_;
     bool software_ = false;
@@ -54,8 +61,10 @@ private:
     TextCache texts_;
     DesignResolution resolution_;
     AffineTransform designToPixels_;
+    AffineTransform listToPixels_;        // for the list being drawn
+    bool listInPixels_ = false;           // ... when it is the identity
     std::vector<SDL_Rect> clips_;         // pixel rectangles, each inside the one below it
-    std::vector<SDL_Vertex> vertices_;    // the batch being drawn, reused between batches
+    std::vector<SDL_Vertex> vertices_;    // a batch moved into pixels, or a text's quad
     std::vector<SDL_Vertex> cutVertices_; // the software target's smaller pieces of it
     std::vector<int> cutIndices_;
 };

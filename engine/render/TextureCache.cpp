@@ -3,20 +3,30 @@
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
 
-#include <SDL_image.h>
-
 namespace engine {
 
-TextureCache::TextureCache(SDL_Renderer& renderer, const AssetFiles& assets)
-    : renderer_(renderer), assets_(assets) {}
+namespace {
 
-SDL_Texture* TextureCache::get(const std::string& path) {
+// The format the renderer copies and draws fastest: its first.
+Uint32 preferredFormat(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && info.num_texture_formats > 0
+               ? info.texture_formats[0]
+               : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+}
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer& renderer, const AssetFiles& assets)
+    : renderer_(renderer), assets_(assets), pixelFormat_(preferredFormat(renderer)) {}
+
+const TextureCache::Picture& TextureCache::picture(const std::string& path) {
     const auto known = textures_.find(path);
     if (known != textures_.end()) {
-        return known->second.get();
+        return known->second;
     }
     const auto file = assets_.resolve(path);
-    return store(path, SurfacePtr(file ? IMG_Load(file->c_str()) : nullptr));
+    return store(path, file ? decodePicture(*file, pixelFormat_) : DecodedPicture{});
 }
 
 std::optional<Size> TextureCache::size(const std::string& path) {
@@ -32,7 +42,7 @@ void TextureCache::loadAsync(const std::string& path, Loaded done) {
     const auto known = textures_.find(path);
     if (known != textures_.end()) {
         if (done) {
-            done(known->second != nullptr);
+            done(known->second.texture != nullptr);
         }
         return;
     }
@@ -54,8 +64,8 @@ void TextureCache::finishAsyncLoads() {
         // A synchronous get() may have loaded the picture meanwhile; keep that one.
         const auto known = textures_.find(decoded.key);
         const bool found = known != textures_.end()
-                               ? known->second != nullptr
-                               : store(decoded.key, std::move(decoded.surface)) != nullptr;
+                               ? known->second.texture != nullptr
+                               : store(decoded.key, std::move(decoded.picture)).texture != nullptr;
         const auto [first, last] = waiting_.equal_range(decoded.key);
         std::vector<Loaded> callbacks;
         for (auto it = first; it != last; ++it) {
@@ -83,17 +93,18 @@ void TextureCache::clear() {
     textures_.clear();
 }
 
-SDL_Texture* TextureCache::store(const std::string& path, SurfacePtr surface) {
+const TextureCache::Picture& TextureCache::store(const std::string& path, DecodedPicture decoded) {
     TexturePtr texture;
-    if (surface) {
-        texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (decoded.surface) {
+        texture.reset(SDL_CreateTextureFromSurface(&renderer_, decoded.surface.get()));
     }
     if (!texture) {
         Log::warningOnce("picture:" + path, "missing or unreadable picture \"" + path + "\"");
     } else {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
-    return (textures_[path] = std::move(texture)).get();
+    const bool opaque = texture && decoded.opaque;
+    return textures_[path] = {std::move(texture), opaque};
 }
 
 } // namespace engine

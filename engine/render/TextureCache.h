@@ -16,14 +16,21 @@ class AssetFiles;
 
 // The pictures of one SDL renderer, by asset path, loaded once. A picture that is missing or does
 // not decode is remembered as missing (so it is looked for only once) and logged once.
-// Textures are created on the main thread only; `loadAsync` decodes on a worker thread and
-// `finishAsyncLoads`, called by the frame loop, turns the results into textures.
+// Textures are created on the main thread only, in the renderer's preferred pixel format; `loadAsync`
+// decodes (and converts) on a worker thread and `finishAsyncLoads`, called by the frame loop, turns
+// the results into textures.
 class TextureCache : public PicturePreloader {
 public:
+    struct Picture {
+        TexturePtr texture;  // empty: known to be missing
+        bool opaque = false; // no pixel lets what is below show through
+    };
+
     TextureCache(SDL_Renderer& renderer, const AssetFiles& assets);
 
     // The texture of `path`, loading it now if needed; nullptr when the picture is missing.
-    SDL_Texture* get(const std::string& path);
+    SDL_Texture* get(const std::string& path) { return picture(path).texture.get(); }
+    const Picture& picture(const std::string& path);
     // The picture's size in pixels, loading it now if needed.
     std::optional<Size> size(const std::string& path);
     bool isLoaded(const std::string& path) const { return textures_.count(path) != 0; }
@@ -39,13 +46,14 @@ public:
     void clear();
 
 private:
-    SDL_Texture* store(const std::string& path, SurfacePtr surface);
+    const Picture& store(const std::string& path, DecodedPicture decoded);
 
     SDL_Renderer& renderer_;
     const AssetFiles& assets_;
-    std::map<std::string, TexturePtr> textures_; // empty pointer: known to be missing
+    Uint32 pixelFormat_;
+    std::map<std::string, Picture> textures_;
     std::multimap<std::string, Loaded> waiting_;
-    AsyncImageLoader loader_; // last member: its worker stops before the maps go
+    AsyncImageLoader loader_{pixelFormat_}; // last member: its worker stops before the maps go
 };
 
 } // namespace engine

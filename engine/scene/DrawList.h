@@ -9,7 +9,8 @@ namespace engine {
 
 enum class BlendMode { Alpha, Additive };
 
-// One corner of a triangle, already in world (design) space.
+// One corner of a triangle, in the list's space (see DrawList::setViewTransform). Laid out like
+// SDL's vertex, so the renderer hands batches to SDL as they are.
 struct DrawVertex {
     Vec2 position;
     Color4B color;
@@ -36,8 +37,15 @@ struct DrawText {
 
 // What one frame of the scene graph asks the renderer to draw, in painter's order. Nodes append to
 // it while the tree is walked; the renderer only reads it. Clip rectangles nest (scroll views).
+// Positions, clips and text placements are in world (design) space placed by the view transform:
+// the identity by default; the renderer's design-to-pixel transform puts the list straight into the
+// target's pixels, so nothing is transformed twice.
 class DrawList {
 public:
+    // Kept by clear(): set it once per frame size.
+    void setViewTransform(const AffineTransform& view) { view_ = view; }
+    const AffineTransform& viewTransform() const { return view_; }
+
     struct Command {
         enum class Kind { Batch, Text, PushClip, PopClip } kind;
         int index; // into batches() or texts(); unused for PopClip
@@ -64,6 +72,7 @@ private:
         std::vector<int> indices;
     };
 
+    AffineTransform view_;
     std::vector<Command> commands_;
     std::vector<DrawBatch> batches_;
     std::vector<DrawText> texts_;

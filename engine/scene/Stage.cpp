@@ -137,12 +137,12 @@ float Stage::coverOpacity() const {
 
 void Stage::collectDrawList(DrawList& list) const {
     if (running_) {
-        running_->visit(list, AffineTransform{}, 1.0f);
+        running_->visit(list, list.viewTransform(), 1.0f);
     }
     const float cover = coverOpacity();
     if (cover > 0) {
         const Size design = DesignResolution::designSize;
-        list.addQuad("", BlendMode::Alpha, AffineTransform{}, {0, 0, design.width, design.height},
+        list.addQuad("", BlendMode::Alpha, list.viewTransform(), {0, 0, design.width, design.height},
                      {0, 0, 1, 1}, {0, 0, 0, static_cast<std::uint8_t>(std::lround(cover * 255))});
     }
 }

@@ -20,12 +20,13 @@ std::uint8_t multiply(int a, int b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }
 
-// Grows geometrically, as push_back would, but once per attachment instead of once per vertex.
-template <typename T> void reserveMore(std::vector<T>& items, std::size_t more) {
-    const std::size_t needed = items.size() + more;
-    if (items.capacity() < needed) {
-        items.reserve(std::max(needed, items.capacity() * 2));
+// Sizes the batch's storage once per attachment, growing geometrically as push_back would; the
+// storage is kept from frame to frame, so after the first frames this only sets the size.
+template <typename T> void growTo(std::vector<T>& items, std::size_t size) {
+    if (items.capacity() < size) {
+        items.reserve(std::max(size, items.capacity() * 2));
     }
+    items.resize(size);
 }
 
 } // namespace
@@ -97,21 +98,23 @@ void Skeleton::draw(DrawList& list, const AffineTransform& toWorld, float opacit
         const AttachmentMesh& mesh = *slot.attachment;
         const AffineTransform transform = toWorld * bones_[data_.slots()[i].bone].world;
         DrawBatch& batch = list.batch(mesh.texture, BlendMode::Alpha);
-        reserveMore(batch.vertices, mesh.positions.size());
-        reserveMore(batch.indices, mesh.indices.size());
-        const int first = static_cast<int>(batch.vertices.size());
+        const std::size_t first = batch.vertices.size(), firstIndex = batch.indices.size();
+        growTo(batch.vertices, first + mesh.positions.size());
+        growTo(batch.indices, firstIndex + mesh.indices.size());
+        DrawVertex* vertex = batch.vertices.data() + first;
         const int alpha = static_cast<int>(std::lround(slot.color.a * opacity));
         const bool plain = slot.color.r == 255 && slot.color.g == 255 && slot.color.b == 255 && alpha == 255;
-        for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
+        for (std::size_t v = 0; v < mesh.positions.size(); ++v, ++vertex) {
             Color4B c = mesh.colors[v];
             if (!plain) {
                 c = {multiply(c.r, slot.color.r), multiply(c.g, slot.color.g), multiply(c.b, slot.color.b),
                      multiply(c.a, alpha)};
             }
-            batch.vertices.push_back({transform.apply(mesh.positions[v]), c, mesh.uvs[v]});
+            *vertex = {transform.apply(mesh.positions[v]), c, mesh.uvs[v]};
         }
-        for (int index : mesh.indices) {
-            batch.indices.push_back(first + index);
+        int* index = batch.indices.data() + firstIndex;
+        for (int meshIndex : mesh.indices) {
+            *index++ = static_cast<int>(first) + meshIndex;
         }
     }
 }
