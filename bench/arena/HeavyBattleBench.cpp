@@ -7,7 +7,8 @@
 // Each prints the frame time's histogram (p50, p90, p99, max) and, apart, the game's own CPU work
 // (the model, actions and skeletons; building the draw list; our side of submitting it) and SDL's
 // drawing calls (rasterising, or handing the frame to the driver), plus SDL calls per frame and the
-// peak resident memory. ARENA_BENCH_SHOT=PATH writes the last software frame to a PNG.
+// peak resident memory. ARENA_BENCH_SHOT=PATH writes the last software frame to a PNG;
+// ARENA_BENCH_FRAMES=N measures N frames.
 #include "bench/common/RasteriserClock.h"
 #include "engine/base/AssetFiles.h"
 #include "engine/base/DesktopNotificationHost.h"
@@ -46,7 +47,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kEnemies = 49; // and the boss
 constexpr int kWarmUpFrames = 120;
-constexpr int kMeasuredFrames = 600;
+
+// 600 unless ARENA_BENCH_FRAMES says otherwise (fewer for a run under a profiler).
+int measuredFrames() {
+    const char* frames = std::getenv("ARENA_BENCH_FRAMES");
+    return frames != nullptr ? std::max(1, std::atoi(frames)) : 600;
+}
 
 enum Target { kSoftware, kSmall, kWindow };
 
@@ -180,7 +186,7 @@ void HeavyBattleFrames(benchmark::State& state) {
         values->clear();
     }
     for (auto _ : state) {
-        for (int i = 0; i < kMeasuredFrames; ++i) {
+        for (int i = 0, frames = measuredFrames(); i < frames; ++i) {
             frame();
         }
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace engine {
 
@@ -159,84 +160,156 @@ void Renderer::drawBatch(const DrawBatch& batch) {
         return;
     }
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     if (!batch.texture.empty()) {
         if (StreamedPicture::isStreamedName(batch.texture)) {
             texture = streams_.get(batch.texture);
         } else {
             const TextureCache::Picture& picture = textures_.picture(batch.texture);
             texture = picture.texture.get();
+            opaque = picture.opaque;
         }
         if (!texture) {
             return; // a missing picture draws nothing; the cache has logged it
-        }
-        if (software_ && picture.opaque && batch.blend == BlendMode::Alpha &&
-            copyUprightPicture(batch, *texture)) {
-            return;
         }
         SDL_SetTextureBlendMode(texture, sdlBlend(batch.blend));
     } else {
         SDL_SetRenderDrawBlendMode(&target_, sdlBlend(batch.blend));
     }
+    const SDL_Vertex* pixels = reinterpret_cast<const SDL_Vertex*>(batch.vertices.data());
+    if (!listInPixels_) {
+        vertices_.clear();
+        for (const DrawVertex& v : batch.vertices) {
+            vertices_.push_back(toSdl(v.position, v.color, v.uv));
+        }
+        pixels = vertices_.data();
+    }
+    const int vertexCount = static_cast<int>(batch.vertices.size());
     const int indexCount = static_cast<int>(batch.indices.size());
-    if (listInPixels_) {
-        submit(texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-               static_cast<int>(batch.vertices.size()), batch.indices.data(), indexCount);
+    if (software_ && shortcuts_ && !texture && batch.blend == BlendMode::Alpha) {
+        drawPlainInRuns(pixels, vertexCount, batch.indices.data(), indexCount);
         return;
     }
-    vertices_.clear();
-    for (const DrawVertex& v : batch.vertices) {
-        vertices_.push_back(toSdl(v.position, v.color, v.uv));
+    if (software_ && shortcuts_ && texture) {
+        drawTexturedOnSoftware(*texture, opaque, batch.blend, pixels, vertexCount, batch.indices.data(),
+                               indexCount);
+        return;
     }
-    submit(texture, vertices_.data(), static_cast<int>(vertices_.size()), batch.indices.data(), indexCount);
+    submit(texture, pixels, vertexCount, batch.indices.data(), indexCount);
 }
 
-bool Renderer::copyUprightPicture(const DrawBatch& batch, SDL_Texture& texture) {
-    // One quad as DrawList::addQuad lays it out: bottom-left, bottom-right, top-right, top-left.
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    if (batch.vertices.size() != 4 ||
-        !std::equal(batch.indices.begin(), batch.indices.end(), kQuad, kQuad + 6)) {
-        return false;
-    }
-    SDL_Vertex corner[4];
-    for (int i = 0; i < 4; ++i) {
-        const DrawVertex& v = batch.vertices[i];
-        if (!(v.color == Color4B{255, 255, 255, 255})) {
-            return false;
+void Renderer::drawPlainInRuns(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count) {
+    // SDL's software target blends each plain triangle through a temporary surface of its own; an
+    // opaque one looks the same unblended and is drawn straight into the target. Runs of opaque and
+    // translucent triangles keep the batch's order.
+    const auto opaque = [&](int first) {
+        return vertices[indices[first]].color.a == 255 && vertices[indices[first + 1]].color.a == 255 &&
+               vertices[indices[first + 2]].color.a == 255;
+    };
+    for (int begin = 0; begin + 2 < count;) {
+        const bool runOpaque = opaque(begin);
+        int end = begin + 3;
+        while (end + 2 < count && opaque(end) == runOpaque) {
+            end += 3;
         }
-        corner[i] = toSdl(v.position, v.color, v.uv);
+        SDL_SetRenderDrawBlendMode(&target_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(&target_, nullptr, vertices, vertexCount, indices + begin, end - begin);
+        begin = end;
     }
-    const auto& [bl, br, tr, tl] = corner;
-    const bool upright = bl.position.y == br.position.y && tl.position.y == tr.position.y &&
-                         bl.position.x == tl.position.x && br.position.x == tr.position.x &&
-                         bl.tex_coord.y == br.tex_coord.y && tl.tex_coord.y == tr.tex_coord.y &&
-                         bl.tex_coord.x == tl.tex_coord.x && br.tex_coord.x == tr.tex_coord.x;
-    // Not mirrored: the picture runs the way the rectangle does, left to right and top to bottom.
-    const bool unmirrored = (br.position.x - bl.position.x) * (br.tex_coord.x - bl.tex_coord.x) > 0 &&
-                            (bl.position.y - tl.position.y) * (bl.tex_coord.y - tl.tex_coord.y) > 0;
+}
+
+std::optional<Renderer::UprightCopy> Renderer::uprightCopy(const SDL_Vertex* corner, SDL_Texture& texture) {
+    const SDL_Color colour = corner[0].color;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_Color other = corner[i].color;
+        if (other.r != colour.r || other.g != colour.g || other.b != colour.b || other.a != colour.a) {
+            return std::nullopt;
+        }
+    }
+    // Going round the quad, its sides run along the rows and columns of both the target and the
+    // picture, in turn.
+    const auto across = [&](int a, int b) {
+        return corner[a].position.y == corner[b].position.y &&
+               corner[a].tex_coord.y == corner[b].tex_coord.y && corner[a].position.x != corner[b].position.x;
+    };
+    const auto down = [&](int a, int b) {
+        return corner[a].position.x == corner[b].position.x &&
+               corner[a].tex_coord.x == corner[b].tex_coord.x && corner[a].position.y != corner[b].position.y;
+    };
+    const bool upright = (across(0, 1) && down(1, 2) && across(2, 3) && down(3, 0)) ||
+                         (down(0, 1) && across(1, 2) && down(2, 3) && across(3, 0));
+    // Corners 0 and 2 are opposite; the picture runs the way the rectangle does (not mirrored).
+    const SDL_Vertex &from = corner[0], &to = corner[2];
+    const bool unmirrored = (to.position.x - from.position.x) * (to.tex_coord.x - from.tex_coord.x) > 0 &&
+                            (to.position.y - from.position.y) * (to.tex_coord.y - from.tex_coord.y) > 0;
     int width = 0, height = 0;
     if (!upright || !unmirrored || SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height) != 0) {
-        return false;
+        return std::nullopt;
     }
     // The copy takes whole pixels of the picture; a rectangle cut between them keeps the triangles.
-    const float u0 = std::min(bl.tex_coord.x, br.tex_coord.x) * static_cast<float>(width);
-    const float u1 = std::max(bl.tex_coord.x, br.tex_coord.x) * static_cast<float>(width);
-    const float v0 = std::min(bl.tex_coord.y, tl.tex_coord.y) * static_cast<float>(height);
-    const float v1 = std::max(bl.tex_coord.y, tl.tex_coord.y) * static_cast<float>(height);
-    for (float edge : {u0, u1, v0, v1}) {
+    float edges[4] = {std::min(from.tex_coord.x, to.tex_coord.x) * static_cast<float>(width),
+                      std::max(from.tex_coord.x, to.tex_coord.x) * static_cast<float>(width),
+                      std::min(from.tex_coord.y, to.tex_coord.y) * static_cast<float>(height),
+                      std::max(from.tex_coord.y, to.tex_coord.y) * static_cast<float>(height)};
+    for (float& edge : edges) {
         if (std::fabs(edge - std::round(edge)) > 1e-3f) {
-            return false;
+            return std::nullopt;
+        }
+        edge = std::round(edge);
+    }
+    const SDL_Rect source{static_cast<int>(edges[0]), static_cast<int>(edges[2]),
+                          static_cast<int>(edges[1] - edges[0]), static_cast<int>(edges[3] - edges[2])};
+    const SDL_FRect target{std::min(from.position.x, to.position.x), std::min(from.position.y, to.position.y),
+                           std::fabs(to.position.x - from.position.x),
+                           std::fabs(to.position.y - from.position.y)};
+    return UprightCopy{source, target, colour};
+}
+
+void Renderer::copy(const UprightCopy& upright, SDL_Texture& texture, SDL_BlendMode blend) {
+    // Nearest pixels, as the triangles sample the picture; the vertex colour as the texture's tint.
+    const SDL_Color colour = upright.colour;
+    SDL_SetTextureBlendMode(&texture, blend);
+    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(&texture, colour.a);
+    SDL_RenderCopyF(&target_, &texture, &upright.source, &upright.target);
+    SDL_SetTextureColorMod(&texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(&texture, 255);
+    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
+}
+
+void Renderer::drawTexturedOnSoftware(SDL_Texture& texture, bool opaque, BlendMode blend,
+                                      const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                                      int count) {
+    // Quads laid out as DrawList::addQuad does (four corners, two triangles) that stand upright are
+    // copied: SDL's software target blits a rectangle far faster than it fills two triangles. The
+    // rest are cut and drawn as triangles, in the batch's order.
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    const bool quads = vertexCount * 6 == count * 4;
+    int pending = 0; // indices[pending, i) are waiting to be drawn as triangles
+    const auto drawPending = [&](int end) {
+        if (end > pending) {
+            SDL_SetTextureBlendMode(&texture, sdlBlend(blend));
+            submit(&texture, vertices, vertexCount, indices + pending, end - pending);
+        }
+    };
+    for (int i = 0; quads && i + 5 < count; i += 6) {
+        const int first = i / 6 * 4;
+        bool isQuad = true;
+        for (int k = 0; k < 6; ++k) {
+            isQuad = isQuad && indices[i + k] == first + kQuad[k];
+        }
+        if (!isQuad) {
+            break;
+        }
+        if (const auto upright = uprightCopy(vertices + first, texture)) {
+            drawPending(i);
+            const bool unblended = opaque && blend == BlendMode::Alpha && upright->colour.a == 255;
+            copy(*upright, texture, unblended ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+            pending = i + 6;
         }
     }
-    const SDL_Rect from{static_cast<int>(std::round(u0)), static_cast<int>(std::round(v0)),
-                        static_cast<int>(std::round(u1 - u0)), static_cast<int>(std::round(v1 - v0))};
-    const SDL_FRect to{std::min(bl.position.x, br.position.x), std::min(tl.position.y, bl.position.y),
-                       std::fabs(br.position.x - bl.position.x), std::fabs(bl.position.y - tl.position.y)};
-    // Nearest pixels and no blending, as the triangles draw an opaque picture.
-    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
-    SDL_RenderCopyF(&target_, &texture, &from, &to);
-    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
-    return true;
+    drawPending(count);
 }
 
 void Renderer::drawText(const DrawText& text) {
@@ -263,6 +336,10 @@ void Renderer::drawText(const DrawText& text) {
         toSdl(text.transform.apply({0, 0}), text.color, {0, 1}),
     };
     const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (software_ && shortcuts_) {
+        drawTexturedOnSoftware(*line.texture, false, BlendMode::Alpha, vertices_.data(), 4, indices, 6);
+        return;
+    }
     submit(line.texture, vertices_.data(), 4, indices, 6);
 }
 

@@ -4,16 +4,15 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/DesignResolution.h"
+#include "engine/scene/DrawList.h"
 
 #include <SDL.h>
+#include <optional>
 #include <vector>
 
 namespace engine {
 
 class AssetFiles;
-class DrawList;
-struct DrawBatch;
-struct DrawText;
 
 // Draws a frame's DrawList on an SDL renderer (a window's or an offscreen one): triangles through
 // SDL_RenderGeometry, so any transform, mirroring and opacity is drawn as the scene graph computed
@@ -30,6 +29,11 @@ public:
     // lists built so are drawn without transforming or copying their vertices.
     const AffineTransform& designToPixels() const { return designToPixels_; }
 
+    // On the software target, upright pictures are copied and opaque plain triangles drawn unblended
+    // (SDL's triangles are slow there); off, every batch goes as triangles, as on other targets. For
+    // comparing the two.
+    void setSoftwareShortcuts(bool on) { shortcuts_ = on; }
+
     // Fills the whole target, outside the clip rectangles.
     void clear(Color4B color);
     void draw(const DrawList& list);
@@ -42,9 +46,20 @@ public:
 
 private:
     void drawBatch(const DrawBatch& batch);
-    // The software target's shortcut for an opaque picture on an upright rectangle (the
-    // backgrounds): one scaled copy instead of triangles. False when the batch is not such a picture.
-    bool copyUprightPicture(const DrawBatch& batch, SDL_Texture& texture);
+    // The software target's ways around its slow triangles.
+    void drawTexturedOnSoftware(SDL_Texture& texture, bool opaque, BlendMode blend,
+                                const SDL_Vertex* vertices, int vertexCount, const int* indices, int count);
+    // A picture on an upright rectangle, drawn as one scaled copy.
+    struct UprightCopy {
+        SDL_Rect source;  // in the picture's pixels
+        SDL_FRect target; // in the target's
+        SDL_Color colour; // the tint
+    };
+    // The copy that draws the quad with these four corners (in pixels, round the quad); nothing when
+    // the quad is not such a rectangle (turned, mirrored, shaded or cut between pixels).
+    static std::optional<UprightCopy> uprightCopy(const SDL_Vertex* corner, SDL_Texture& texture);
+    void copy(const UprightCopy& upright, SDL_Texture& texture, SDL_BlendMode blend);
+    void drawPlainInRuns(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count);
     void drawText(const DrawText& text);
     // Draws `vertices` (in pixels) as the triangles `indices` name.
     void submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
@@ -56,6 +71,7 @@ private:
 
     SDL_Renderer& target_;
     bool software_ = false;
+    bool shortcuts_ = true;
     TextureCache textures_;
     StreamingTextures streams_; // video frames
     TextCache texts_;

@@ -7,7 +7,11 @@
 #include "tests/engine/render/TestAssets.h"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -219,3 +223,131 @@ TEST_F(RendererTest, SampleFrameRoundTripsThroughPng) {
 }
 
 } // namespace
+
+namespace {
+
+// A PNG of colour gradients, with the alpha `alpha` gives each pixel.
+void writeGradientPicture(const TestAssets& assets, const std::string& path, int width, int height,
+                          Uint8 (*alpha)(int x, int y)) {
+    // Smooth, as pictures are: a copy that samples a neighbouring pixel is within a level or two.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Uint32 value = SDL_MapRGBA(
+                surface->format, static_cast<Uint8>(x * 255 / width), static_cast<Uint8>(y * 255 / height),
+                static_cast<Uint8>(255 - (x + y) * 255 / (width + height)), alpha(x, y));
+            SDL_memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, &value, 4);
+        }
+    }
+    std::filesystem::create_directories((assets.root() / path).parent_path());
+    IMG_SavePNG(surface.get(), (assets.root() / path).c_str());
+}
+
+// Pixels of `a` whose colour is more than `tolerance` from every pixel of `b` within `reach` pixels
+// of the same place (a reach of 1 forgives edges that moved by a pixel's rounding).
+int pixelsApart(const OffscreenTarget& a, const OffscreenTarget& b, int tolerance, int reach = 0) {
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            bool matched = false;
+            for (int dy = -reach; dy <= reach && !matched; ++dy) {
+                for (int dx = -reach; dx <= reach && !matched; ++dx) {
+                    matched = near(a.pixel(x, y), b.pixel(x + dx, y + dy), tolerance);
+                }
+            }
+            apart += matched ? 0 : 1;
+        }
+    }
+    return apart;
+}
+
+} // namespace
+
+// The software target copies upright pictures and draws opaque plain triangles unblended; each case
+// must look as it does drawn as triangles, within a pixel's rounding along the edges.
+TEST_F(RendererTest, SoftwareShortcutsDrawWhatTheTrianglesDraw) {
+    writeGradientPicture(assets_, "Pictures/backdrop.png", 1920, 1080, [](int, int) -> Uint8 { return 255; });
+    writeGradientPicture(assets_, "Pictures/glass.png", 90, 60,
+                         [](int x, int y) { return static_cast<Uint8>(x * 2 + y); });
+    const auto plainTriangles = [](DrawList& list) {
+        DrawBatch& batch = list.batch("", BlendMode::Alpha);
+        // Opaque, translucent and opaque again, each over the one before.
+        const Color4B colours[] = {{200, 40, 40, 255}, {40, 200, 40, 120}, {40, 40, 200, 255}};
+        for (int i = 0; i < 3; ++i) {
+            const float x = 300 + 120.0f * static_cast<float>(i);
+            const int first = static_cast<int>(batch.vertices.size());
+            batch.vertices.push_back({{x, 300}, colours[i], {}});
+            batch.vertices.push_back({{x + 400, 330}, colours[i], {}});
+            batch.vertices.push_back({{x + 90, 700}, colours[i], {}});
+            batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2});
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> build;
+        int tolerance; // colour levels: blending and tinting round a little differently
+        int reach;     // pixels: a copy's edges may land a pixel from the triangles' edges
+    };
+    const std::vector<Case> cases = {
+        {"opaque background larger than the target",
+         [](DrawList& list) {
+             addQuad(list, "Pictures/backdrop.png", placeRect({-60, -40, 2040, 1160}), kWhite);
+         },
+         1, 0},
+        {"translucent picture, tinted and faded",
+         [](DrawList& list) {
+             addQuad(list, "Pictures/split.png", placeRect({0, 0, 1920, 1080}), kWhite);
+             addQuad(list, "Pictures/glass.png", placeRect({210, 330, 270, 180}), {255, 160, 90, 200});
+             addQuad(list, "Pictures/glass.png", placeRect({1000, 330, 90, 60}), kWhite, BlendMode::Additive);
+         },
+         8, 1},
+        {"a turned picture stays triangles between copies",
+         [](DrawList& list) {
+             addQuad(list, "Pictures/glass.png", placeRect({200, 200, 300, 200}), kWhite);
+             addQuad(list, "Pictures/glass.png", placeRect({300, 250, 300, 200}, false, 30), kWhite);
+             addQuad(list, "Pictures/glass.png", placeRect({400, 300, 300, 200}, true), kWhite);
+         },
+         8, 1},
+        {"text",
+         [](DrawList& list) {
+             list.addText(
+                 {"Ostrevan 1234", TestAssets::kFont, 64, {255, 220, 0, 255}, {1, 0, 0, 1, 300, 500}});
+         },
+         8, 1},
+        {"opaque and translucent plain triangles in their order", plainTriangles, 0, 0},
+    };
+    OffscreenTarget triangles(960, 540);
+    Renderer reference(triangles.renderer(), assets_.files());
+    reference.setSoftwareShortcuts(false);
+    for (const Case& c : cases) {
+        list_.clear();
+        c.build(list_);
+        render();
+        reference.clear(kBackground);
+        reference.draw(list_);
+        EXPECT_EQ(pixelsApart(target_, triangles, c.tolerance, c.reach), 0) << c.what;
+    }
+}
+
+TEST_F(RendererTest, AListBuiltInPixelsDrawsAsOneBuiltInDesignSpace) {
+    // Placed by `view` as the scene graph places a tree: every transform and clip goes through it.
+    const auto build = [&](DrawList& list, const AffineTransform& view) {
+        list.setViewTransform(view);
+        addQuad(list, "Pictures/split.png", view * placeRect({100, 100, 800, 400}, false, 20), kWhite);
+        addQuad(list, "", view * placeRect({900, 300, 500, 500}, false, 45), {30, 200, 90, 180});
+        const Vec2 a = view.apply({1000, 100}), b = view.apply({1600, 500});
+        list.pushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+        list.addText(
+            {"Ostrevan", TestAssets::kFont, 64, kWhite, view * AffineTransform{1, 0, 0, 1, 1100, 300}});
+        list.popClip();
+    };
+    build(list_, {});
+    render();
+    DrawList inPixels;
+    build(inPixels, renderer_.designToPixels());
+    OffscreenTarget other(960, 540);
+    Renderer renderer(other.renderer(), assets_.files());
+    renderer.clear(kBackground);
+    renderer.draw(inPixels);
+    EXPECT_LE(pixelsApart(target_, other, 2), 200);
+}
