@@ -45,8 +45,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kEnemies = 49; // and the boss
-constexpr int kWarmUpFrames = 120;
+constexpr int enemyCount = 49; // and the boss
+constexpr int warmUpFrames = 120;
 
 // 600 unless ARENA_BENCH_FRAMES says otherwise (fewer for a run under a profiler).
 int measuredFrames() {
@@ -54,7 +54,7 @@ int measuredFrames() {
     return frames != nullptr ? std::max(1, std::atoi(frames)) : 600;
 }
 
-enum Target { kSoftware, kSmall, kWindow };
+enum class Target { Software, Small, Window };
 
 levelInfoStuct heavyLevel() {
     levelInfoStuct level;
@@ -67,7 +67,7 @@ levelInfoStuct heavyLevel() {
 }
 
 void fillTheField(Level& level) {
-    for (int i = 0; i < kEnemies; ++i) {
+    for (int i = 0; i < enemyCount; ++i) {
         level.initEnemies("enemy-" + std::to_string(i % 12 + 1));
     }
     level.initEnemies("boss-1");
@@ -83,13 +83,13 @@ bool hasDisplay() {
 class BenchTarget {
 public:
     explicit BenchTarget(Target kind) {
-        if (kind == kWindow) {
+        if (kind == Target::Window) {
             window_.reset(
                 SDL_CreateWindow("arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0));
             windowRenderer_.reset(window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED)
                                           : nullptr);
         } else {
-            const int width = kind == kSoftware ? 1280 : 192;
+            const int width = kind == Target::Software ? 1280 : 192;
             offscreen_ = std::make_unique<engine::OffscreenTarget>(width, width * 9 / 16);
         }
     }
@@ -124,7 +124,7 @@ double since(Clock::time_point begun) {
 
 void HeavyBattleFrames(benchmark::State& state) {
     const auto kind = static_cast<Target>(state.range(0));
-    if (!hasDisplay() && kind == kWindow) {
+    if (!hasDisplay() && kind == Target::Window) {
         state.SkipWithError("no display: run under xvfb-run for the window target");
         return;
     }
@@ -153,7 +153,7 @@ void HeavyBattleFrames(benchmark::State& state) {
         bench::RasteriserClock::reset();
         const auto begun = Clock::now();
         renderer.textures().finishAsyncLoads();
-        engine::Stage::shared().runFrame(engine::SceneHarness::kFrameSeconds);
+        engine::Stage::shared().runFrame(engine::SceneHarness::frameSeconds);
         const auto updated = Clock::now();
         list.clear();
         list.setViewTransform(renderer.designToPixels());
@@ -178,7 +178,7 @@ void HeavyBattleFrames(benchmark::State& state) {
     for (const auto& [name, hero] : scene->level().characters) {
         hero->beginTouchEvent({1500, 300});
     }
-    for (int i = 0; i < kWarmUpFrames; ++i) {
+    for (int i = 0; i < warmUpFrames; ++i) {
         frame();
     }
     core->levelManager->useSuperAttack("character-2");
@@ -203,7 +203,7 @@ void HeavyBattleFrames(benchmark::State& state) {
     state.counters["enemies_left"] = static_cast<double>(scene->enemyNodes.size());
     state.SetLabel(target.name());
     const char* shot = std::getenv("ARENA_BENCH_SHOT");
-    if (shot != nullptr && kind == kSoftware) {
+    if (shot != nullptr && kind == Target::Software) {
         engine::saveScreenshot(*target.renderer(), shot);
     }
     engine::JniBridge::shared().unregisterClass(LocalNotification::hostClass);
@@ -213,8 +213,8 @@ void HeavyBattleFrames(benchmark::State& state) {
 
 BENCHMARK(HeavyBattleFrames)
     ->ArgName("target")
-    ->Arg(kSoftware)
-    ->Arg(kSmall)
-    ->Arg(kWindow)
+    ->Arg(static_cast<int>(Target::Software))
+    ->Arg(static_cast<int>(Target::Small))
+    ->Arg(static_cast<int>(Target::Window))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -284,7 +284,7 @@ void Renderer::drawTexturedOnSoftware(SDL_Texture& texture, bool opaque, BlendMo
     // Quads laid out as DrawList::addQuad does (four corners, two triangles) that stand upright are
     // copied: SDL's software target blits a rectangle far faster than it fills two triangles. The
     // rest are cut and drawn as triangles, in the batch's order.
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    static constexpr int quadCorners[6] = {0, 1, 2, 0, 2, 3};
     const bool quads = vertexCount * 6 == count * 4;
     int pending = 0; // indices[pending, i) are waiting to be drawn as triangles
     const auto drawPending = [&](int end) {
@@ -297,7 +297,7 @@ void Renderer::drawTexturedOnSoftware(SDL_Texture& texture, bool opaque, BlendMo
         const int first = i / 6 * 4;
         bool isQuad = true;
         for (int k = 0; k < 6; ++k) {
-            isQuad = isQuad && indices[i + k] == first + kQuad[k];
+            isQuad = isQuad && indices[i + k] == first + quadCorners[k];
         }
         if (!isQuad) {
             break;

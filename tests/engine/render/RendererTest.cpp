@@ -291,27 +291,28 @@ TEST_F(RendererTest, SoftwareShortcutsDrawWhatTheTrianglesDraw) {
     const std::vector<Case> cases = {
         {"opaque background larger than the target",
          [](DrawList& list) {
-             addQuad(list, "Pictures/backdrop.png", placeRect({-60, -40, 2040, 1160}), kWhite);
+             addQuad(list, "Pictures/backdrop.png", placeRect({-60, -40, 2040, 1160}), whiteColour);
          },
          1, 0},
         {"translucent picture, tinted and faded",
          [](DrawList& list) {
-             addQuad(list, "Pictures/split.png", placeRect({0, 0, 1920, 1080}), kWhite);
+             addQuad(list, "Pictures/split.png", placeRect({0, 0, 1920, 1080}), whiteColour);
              addQuad(list, "Pictures/glass.png", placeRect({210, 330, 270, 180}), {255, 160, 90, 200});
-             addQuad(list, "Pictures/glass.png", placeRect({1000, 330, 90, 60}), kWhite, BlendMode::Additive);
+             addQuad(list, "Pictures/glass.png", placeRect({1000, 330, 90, 60}), whiteColour,
+                     BlendMode::Additive);
          },
          8, 1},
         {"a turned picture stays triangles between copies",
          [](DrawList& list) {
-             addQuad(list, "Pictures/glass.png", placeRect({200, 200, 300, 200}), kWhite);
-             addQuad(list, "Pictures/glass.png", placeRect({300, 250, 300, 200}, false, 30), kWhite);
-             addQuad(list, "Pictures/glass.png", placeRect({400, 300, 300, 200}, true), kWhite);
+             addQuad(list, "Pictures/glass.png", placeRect({200, 200, 300, 200}), whiteColour);
+             addQuad(list, "Pictures/glass.png", placeRect({300, 250, 300, 200}, false, 30), whiteColour);
+             addQuad(list, "Pictures/glass.png", placeRect({400, 300, 300, 200}, true), whiteColour);
          },
          8, 1},
         {"text",
          [](DrawList& list) {
              list.addText(
-                 {"Ostrevan 1234", TestAssets::kFont, 64, {255, 220, 0, 255}, {1, 0, 0, 1, 300, 500}});
+                 {"Ostrevan 1234", TestAssets::fontPath, 64, {255, 220, 0, 255}, {1, 0, 0, 1, 300, 500}});
          },
          8, 1},
         {"opaque and translucent plain triangles in their order", plainTriangles, 0, 0},
@@ -323,7 +324,7 @@ TEST_F(RendererTest, SoftwareShortcutsDrawWhatTheTrianglesDraw) {
         list_.clear();
         c.build(list_);
         render();
-        reference.clear(kBackground);
+        reference.clear(backgroundColour);
         reference.draw(list_);
         EXPECT_EQ(pixelsApart(target_, triangles, c.tolerance, c.reach), 0) << c.what;
     }
@@ -333,12 +334,12 @@ TEST_F(RendererTest, AListBuiltInPixelsDrawsAsOneBuiltInDesignSpace) {
     // Placed by `view` as the scene graph places a tree: every transform and clip goes through it.
     const auto build = [&](DrawList& list, const AffineTransform& view) {
         list.setViewTransform(view);
-        addQuad(list, "Pictures/split.png", view * placeRect({100, 100, 800, 400}, false, 20), kWhite);
+        addQuad(list, "Pictures/split.png", view * placeRect({100, 100, 800, 400}, false, 20), whiteColour);
         addQuad(list, "", view * placeRect({900, 300, 500, 500}, false, 45), {30, 200, 90, 180});
         const Vec2 a = view.apply({1000, 100}), b = view.apply({1600, 500});
         list.pushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
-        list.addText(
-            {"Ostrevan", TestAssets::kFont, 64, kWhite, view * AffineTransform{1, 0, 0, 1, 1100, 300}});
+        list.addText({"Ostrevan", TestAssets::fontPath, 64, whiteColour,
+                      view * AffineTransform{1, 0, 0, 1, 1100, 300}});
         list.popClip();
     };
     build(list_, {});
@@ -347,7 +348,7 @@ TEST_F(RendererTest, AListBuiltInPixelsDrawsAsOneBuiltInDesignSpace) {
     build(inPixels, renderer_.designToPixels());
     OffscreenTarget other(960, 540);
     Renderer renderer(other.renderer(), assets_.files());
-    renderer.clear(kBackground);
+    renderer.clear(backgroundColour);
     renderer.draw(inPixels);
     EXPECT_LE(pixelsApart(target_, other, 2), 200);
 }
