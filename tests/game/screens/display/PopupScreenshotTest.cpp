@@ -9,12 +9,16 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/Localization.h"
 #include "game/data/Stash.h"
 #include "game/popup/Popup.h"
 #include "game/screens/BuyGoldPopup.h"
 #include "game/screens/BuyMoneyPopup.h"
 #include "game/screens/DailyPopup.h"
+#include "game/screens/LoaderScene.h"
+#include "game/screens/MainMenuScene.h"
 #include "game/screens/ResourcesUI.h"
+#include "game/screens/SettingPopup.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -133,4 +137,25 @@ TEST_F(PopupScreenshotTest, TheSandboxVideoAndStoreOverlays) {
     shoot("sandbox-purchase");
     harness.tap(engine::SceneSandboxOverlay::cancelName);
     engine::SandboxOverlay::install(nullptr);
+}
+
+TEST_F(PopupScreenshotTest, TheLoaderInBothLanguagesAndTheSettingsOverTheMenu) {
+    for (const char* locale : {"en", "ru"}) {
+        Localization::getInstance()->setLocale(locale);
+        engine::Stage::shared().replaceScene(LoaderScene::create(false), 0);
+        harness.stepSeconds(1.2f);
+        shoot(std::string("loader-") + locale);
+    }
+    Localization::getInstance()->setLocale("en");
+    core->isFirstRun();
+    const std::tm today = engine::WallClock::localTime(harness.clock().now()); // today's gift taken
+    harness.settings().setInt(DailyPopup::dayKey, today.tm_mday);
+    harness.settings().setInt(DailyPopup::monthKey, today.tm_mon);
+    harness.settings().setInt(DailyPopup::yearKey, today.tm_year);
+    auto menu = std::make_unique<MainMenuScene>();
+    MainMenuScene* raw = menu.get();
+    engine::Stage::shared().replaceScene(std::move(menu), 0);
+    harness.stepFrames(1);
+    raw->openSetting();
+    shoot("settings");
 }
