@@ -68,7 +68,8 @@ void MapScene::buildLayout() {
     engine::Stage& stage = engine::Stage::shared();
     layout = addChild(engine::LayoutReader::load("Scenes/MapScene.csb", stage.visibleSize()));
     layout->setPosition(stage.visibleOrigin());
-    if (engine::Node* topPanel = findNodeByName(layout, "topPanel")) {
+    topPanel = findNodeByName(layout, "topPanel");
+    if (topPanel) {
         topPanel->setScale(GameCore::getInstance()->layoutScale);
     }
     auto map = engine::LayoutReader::load("Layers/MapLayer.csb");
@@ -294,13 +295,8 @@ void MapScene::playVideo(const std::string& fileName, bool startLevelAfter) {
         }
         return;
     }
-    const engine::Stage& stage = engine::Stage::shared();
-    const engine::Size visible = stage.visibleSize();
     auto player = std::make_unique<engine::VideoPlayer>();
-    player->setContentSize({visible.width, visible.width});
-    player->setAnchorPoint({0.5f, 0.5f});
-    player->setPosition(videoContainer->convertToNodeSpace(
-        stage.visibleOrigin() + engine::Vec2(visible.width / 2, visible.height / 2)));
+    placeVideoPlayer(*player);
     player->setFileName(fileName);
     player->setFullScreenEnabled(true);
     SoundHelper::getInstance()->setMusicState(false);
@@ -313,6 +309,16 @@ void MapScene::playVideo(const std::string& fileName, bool startLevelAfter) {
             }
         });
     videoPlayer->play();
+}
+
+// A square as wide as the screen, centred on it.
+void MapScene::placeVideoPlayer(engine::VideoPlayer& player) const {
+    const engine::Stage& stage = engine::Stage::shared();
+    const engine::Size visible = stage.visibleSize();
+    player.setContentSize({visible.width, visible.width});
+    player.setAnchorPoint({0.5f, 0.5f});
+    player.setPosition(videoContainer->convertToNodeSpace(
+        stage.visibleOrigin() + engine::Vec2(visible.width / 2, visible.height / 2)));
 }
 
 // Runs once per video: stopping the player may report once more, and that report finds nothing to do.
@@ -369,7 +375,41 @@ void MapScene::updateScrollHomeButton() {
     btnScrollHome->setVisible(away > scrollView->contentSize().width / 2);
 }
 
+// The window changed size (desktop): the frame's controls keep their places as fractions of the
+// screen, the full-screen ones (the map's window, the video container) take the new size, and the map
+// stays where it was scrolled to as far as the new width allows.
+void MapScene::refitAfterResize() {
+    const engine::Stage& stage = engine::Stage::shared();
+    const engine::Size visible = stage.visibleSize();
+    const engine::Size fitted = layout->contentSize();
+    if (visible == fitted || fitted.width <= 0 || fitted.height <= 0) {
+        return;
+    }
+    const engine::Vec2 scrolled = scrollView ? scrollView->innerContainerPosition() : engine::Vec2();
+    for (const auto& child : layout->children()) {
+        const engine::Vec2 at = child->position();
+        child->setPosition(at.x * visible.width / fitted.width, at.y * visible.height / fitted.height);
+        if (child->contentSize() == fitted) {
+            child->setContentSize(visible);
+        }
+    }
+    layout->setContentSize(visible);
+    layout->setPosition(stage.visibleOrigin());
+    GameCore* core = GameCore::getInstance();
+    core->setLayoutValues(visible.width); // the popups opened from now on read them
+    if (topPanel) {
+        topPanel->setScale(core->layoutScale);
+    }
+    if (scrollView) {
+        scrollView->setInnerContainerPosition({scrolled.x, 0});
+    }
+    if (videoPlayer) {
+        placeVideoPlayer(*videoPlayer);
+    }
+}
+
 void MapScene::update(float dt) {
+    refitAfterResize();
     GameCore::getInstance()->update(dt);
     updateScrollHomeButton();
 }

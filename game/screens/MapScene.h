@@ -62,11 +62,13 @@ private:
     void pulse(engine::Node& node);
     const levelInfoStuct* findLevel(const std::string& levelName) const;
     std::string levelNodeAt(engine::Vec2 location) const;
+    void placeVideoPlayer(engine::VideoPlayer& player) const;
     void endVideo(engine::VideoPlayer& player, bool startLevelAfter);
     // A popup or a video covers the map: no touch may reach the map or its buttons.
     bool isCovered() const;
     void addInputGuard();
     void updateScrollHomeButton();
+    void refitAfterResize();
 
     const std::string firstVideoKey = "is_show_video_first_level";
     const std::string lastVideoKey = "is_show_video_last_level";
@@ -79,7 +81,8 @@ private:
     engine::Button* btnScrollHome = nullptr;
     bool leaving = false;
 
-    engine::Node* layout = nullptr;         // "Scenes/MapScene.csb"
+    engine::Node* layout = nullptr;         // "Scenes/MapScene.csb", as large as the screen
+    engine::Node* topPanel = nullptr;       // "topPanel", scaled to the screen's width
     engine::Node* mapLayer = nullptr;       // "Layers/MapLayer.csb", inside the scroll view
     engine::Node* videoContainer = nullptr; // "videoContainer"
     engine::Vec2 touchBegan;

@@ -377,3 +377,37 @@ TEST_F(MapSceneTest, BackAndShopLeaveOnceAndHandBackOnlyThisMapsResourceBar) {
     stash->addGold(5);
     EXPECT_EQ(harness.text("labelGold"), std::to_string(stash->gold));
 }
+
+TEST_F(MapSceneTest, AfterAResizeTheFrameFitsTheNewScreenAndTheMapStaysWhereItWas) {
+    winUpTo(30);
+    openMap();
+    const float offset = scrollOffset();
+    harness.dragAt({1400, 500}, {600, 500}, 10); // scrolled away: the home button shows
+    harness.stepSeconds(1);
+    scrollView().stopAutoScroll();
+    const float scrolled = scrollOffset();
+    ASSERT_GT(scrolled, offset);
+
+    engine::Stage& stage = engine::Stage::shared();
+    stage.setFrameSize(1024, 768); // 4:3: 1440 × 1080 of the design area
+    harness.stepFrames(1);
+    const engine::Rect visible(stage.visibleOrigin().x, stage.visibleOrigin().y, stage.visibleSize().width,
+                               stage.visibleSize().height);
+    const engine::Rect window = scrollView().worldBoundingBox();
+    EXPECT_EQ(window.origin, visible.origin);
+    EXPECT_EQ(window.size, visible.size);
+    EXPECT_EQ(scrollOffset(), scrolled);
+    EXPECT_FLOAT_EQ(core->layoutScale, 0.75f);
+    const engine::Rect panel = harness.find("topPanel").worldBoundingBox();
+    EXPECT_FLOAT_EQ(panel.minX(), visible.minX());
+    EXPECT_FLOAT_EQ(panel.maxX(), visible.maxX());
+    EXPECT_FLOAT_EQ(panel.maxY(), visible.maxY());
+    for (const char* control : {"btnBack", "btnShop", "btnEnergy", "btnScrollHome"}) {
+        ASSERT_TRUE(harness.isVisible(control)) << control;
+        const engine::Rect box = harness.find(control).worldBoundingBox();
+        EXPECT_TRUE(visible.contains(box.origin) && visible.contains({box.maxX(), box.maxY()})) << control;
+    }
+    harness.tap("btnScrollHome");
+    EXPECT_EQ(scrollOffset(), offset);
+    stage.setFrameSize(1920, 1080);
+}
