@@ -1,6 +1,6 @@
 # ostrevan_web_page(TARGET)
-# Makes the program a web page: TARGET.js and TARGET.wasm, the assets packed beside them (TARGET.data,
-# with loading progress), and the page index.html, all in the target's output folder.
+# Makes the program a web page's game: TARGET.js and TARGET.wasm, and the assets packed beside them
+# (TARGET.data, with loading progress). scripts/build-web puts them beside the page, index.html.
 function(ostrevan_web_page target)
   set(web "${CMAKE_SOURCE_DIR}/engine/platform/web")
   target_link_options(${target} PRIVATE
@@ -20,6 +20,4 @@ function(ostrevan_web_page target)
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     "${web}/page-setup.js" "${web}/browser-page.js" ${assets})
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${web}/index.html" "$<TARGET_FILE_DIR:${target}>/index.html")
 endfunction()

@@ -123,7 +123,7 @@ void MainMenuScene::showPopupPushNotifivation() {
     }
     Popup* popup = Popup::create(
         "Popups/SimplePopup.csb", this,
-        [this](Popup* self) {
+        [](Popup* self) {
             engine::SettingsStore::shared().setBool(reminderKey, true);
             GameCore::getInstance()->stash->addPushMessage();
             self->hidePopup();

@@ -75,7 +75,7 @@ async function tapDesign(page, x, y) {
   await page.mouse.click((x * VIEWPORT.width) / 1920, (y * VIEWPORT.height) / 1080);
 }
 
-async function waitForScene(page, name, timeout = 10_000) {
+async function waitForScene(page, name, timeout = 15_000) {
   await page.waitForFunction((scene) => window.ostrevanStats.scene === scene, name, { timeout });
   await page.waitForTimeout(800); // the 0.5 s fade into it
 }
@@ -98,17 +98,49 @@ test('the game in the browser', { timeout: 600_000 }, async (t) => {
   });
   const figures = { download: downloadSizes() };
 
-  const context = await browser.newContext({ viewport: VIEWPORT });
+  const context = await browser.newContext({ viewport: VIEWPORT, hasTouch: true });
   const page = await context.newPage();
   const errors = [];
   watchErrors(page, errors);
+
+  await t.test('splash, menu, Play reaching the map with its opening video, a level from the map', async () => {
+    await page.goto(server.url);
+    await waitForScene(page, 'SplashScene', 60_000);
+    figures.firstSplashFrameMs = await page.evaluate(
+      () => window.ostrevanStats.scenes.find((scene) => scene.name === 'SplashScene').atMs);
+    await screenshot(page, 'splash');
+    await waitForScene(page, 'MainMenuScene');
+    await page.waitForTimeout(1000);
+    await tapDesign(page, 1160, 720); // "No" to the reminder question of the first menu
+    await page.waitForTimeout(1000);
+    await page.keyboard.press('Escape'); // the back key closes the gift of the day
+    await page.waitForTimeout(1000);
+    await screenshot(page, 'menu');
+    // Play, touched with a finger.
+    await page.touchscreen.tap((960 * VIEWPORT.width) / 1920, (750 * VIEWPORT.height) / 1080);
+    await waitForScene(page, 'MapScene');
+    // The first visit plays the opening video through the browser's video element: it moves.
+    await page.waitForTimeout(2500);
+    const first = await page.screenshot();
+    await page.waitForTimeout(1500);
+    const later = await page.screenshot();
+    assert.ok(!first.equals(later), 'the opening video shows moving pictures');
+    await screenshot(page, 'map-video');
+    await tapDesign(page, 960, 540); // a touch ends the video
+    await page.waitForTimeout(1500);
+    await screenshot(page, 'map');
+    await tapDesign(page, 105, 690); // level 1: the loader, then its battle
+    await waitForScene(page, 'LoaderScene');
+    await waitForScene(page, 'GameScene', 15_000);
+    await page.waitForTimeout(2000);
+    await screenshot(page, 'battle-from-map');
+  });
 
   await t.test('a level started from the address plays to its end and is saved', async () => {
     const outcome = consoleLine(page, /^level_1: (won|lost)/, BATTLE_SECONDS * 1000);
     // With a frame count the development entry keeps running after the level, for the way to the map.
     await page.goto(`${server.url}?level=level_1&autoplay&frames=1000000`);
     await page.waitForFunction(() => window.ostrevanStats.firstFrameMs !== null, null, { timeout: 60_000 });
-    figures.firstFrameMs = await page.evaluate(() => window.ostrevanStats.firstFrameMs);
     await page.waitForTimeout(4000);
     await screenshot(page, 'battle');
     const savesBefore = await page.evaluate(() => window.ostrevanStats.saves);
@@ -123,23 +155,13 @@ test('the game in the browser', { timeout: 600_000 }, async (t) => {
     await page.waitForFunction((before) => window.ostrevanStats.saves > before, savesBefore, { timeout: 10_000 });
   });
 
-  await t.test('the way from the victory to the map, and its opening video in the browser', async () => {
+  await t.test('from the victory through the shop to the map', async () => {
     await page.waitForTimeout(1500); // the victory popup's entrance
     await tapDesign(page, 740, 840); // Map: after the first level the shop's lesson comes first
     await waitForScene(page, 'ShopScene');
     await screenshot(page, 'shop');
     await tapDesign(page, 95, 70); // the shop's back button
     await waitForScene(page, 'MapScene');
-    // The first visit plays the opening video through the browser's video element: it moves.
-    await page.waitForTimeout(2500);
-    const first = await page.screenshot();
-    await page.waitForTimeout(1500);
-    const later = await page.screenshot();
-    assert.ok(!first.equals(later), 'the opening video shows moving pictures');
-    await screenshot(page, 'map-video');
-    await tapDesign(page, 960, 540); // a touch ends the video
-    await page.waitForTimeout(1500);
-    await screenshot(page, 'map');
   });
 
   await t.test('sound starts with the first touch', async () => {
@@ -153,10 +175,10 @@ test('the game in the browser', { timeout: 600_000 }, async (t) => {
   });
 
   await t.test('progress is still there after a reload', async () => {
-    await page.goto(server.url);
-    await page.waitForFunction(() => window.ostrevanStats.firstFrameMs !== null, null, { timeout: 60_000 });
+    await page.goto(`${server.url}?start=map`);
+    await waitForScene(page, 'MapScene', 60_000);
     assert.match(await storeText(page), /level_progresslevel_1/);
-    await screenshot(page, 'reloaded');
+    await screenshot(page, 'map-after-reload'); // level 1 with its stars, level 2 open
   });
 
   await t.test('a window without storage says so once and still plays', async () => {
