@@ -88,7 +88,7 @@ std::optional<Vec2> Skeleton::boneWorldPosition(const std::string& bone) const {
     return Vec2(bones_[index].world.tx, bones_[index].world.ty);
 }
 
-void Skeleton::draw(DrawList& list, const AffineTransform& toWorld, float opacity) const {
+void Skeleton::draw(DrawList& list, const AffineTransform& toWorld, float opacity, Color3B tint) const {
     updateWorldTransformIfOutdated();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
@@ -103,12 +103,14 @@ void Skeleton::draw(DrawList& list, const AffineTransform& toWorld, float opacit
         growTo(batch.indices, firstIndex + mesh.indices.size());
         DrawVertex* vertex = batch.vertices.data() + first;
         const int alpha = static_cast<int>(std::lround(slot.color.a * opacity));
-        const bool plain = slot.color.r == 255 && slot.color.g == 255 && slot.color.b == 255 && alpha == 255;
+        const int r = multiply(slot.color.r, tint.r);
+        const int g = multiply(slot.color.g, tint.g);
+        const int b = multiply(slot.color.b, tint.b);
+        const bool plain = r == 255 && g == 255 && b == 255 && alpha == 255;
         for (std::size_t v = 0; v < mesh.positions.size(); ++v, ++vertex) {
             Color4B c = mesh.colors[v];
             if (!plain) {
-                c = {multiply(c.r, slot.color.r), multiply(c.g, slot.color.g), multiply(c.b, slot.color.b),
-                     multiply(c.a, alpha)};
+                c = {multiply(c.r, r), multiply(c.g, g), multiply(c.b, b), multiply(c.a, alpha)};
             }
             *vertex = {transform.apply(mesh.positions[v]), c, mesh.uvs[v]};
         }

@@ -51,8 +51,10 @@ public:
     // The bone's origin in skeleton space, in the current pose.
     std::optional<Vec2> boneWorldPosition(const std::string& bone) const;
 
-    // Appends the visible attachments, back to front, placed by `toWorld` and faded by `opacity`.
-    void draw(DrawList& list, const AffineTransform& toWorld, float opacity) const;
+    // Appends the visible attachments, back to front, placed by `toWorld`, faded by `opacity` and
+    // tinted by `tint` (the node's displayed colour: white leaves the pictures as they are).
+    void draw(DrawList& list, const AffineTransform& toWorld, float opacity,
+              Color3B tint = {255, 255, 255}) const;
 
 private:
     // Most skeletons are posed every frame but drawn only in frames someone looks at.

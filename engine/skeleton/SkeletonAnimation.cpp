@@ -24,7 +24,7 @@ void SkeletonAnimation::update(float dt) {
 }
 
 void SkeletonAnimation::draw(DrawList& list, const AffineTransform& world, float displayedOpacity) const {
-    skeleton_.draw(list, world, displayedOpacity);
+    skeleton_.draw(list, world, displayedOpacity, displayedColor());
 }
 
 } // namespace engine

@@ -11,6 +11,8 @@
 #include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
 #include "game/battle/model/CharacterFactory.h"
+#include "game/battle/model/EnemiesFactory.h"
+#include "game/battle/model/Enemy.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleGeometry.h"
@@ -293,6 +295,7 @@ void BattleHud::dropBonus(engine::Vec2 point, const std::string& name) {
     scene_.bonusNodes.emplace(dropped, bonus);
     onTouchEnd(findControl(bonus, "btnBonus"), [this, dropped, name] {
         scene_.bonusRemovals.push_back(dropped);
+        scene_.feel().bonusCollected();
         scene_.levelManager->useBonus(name);
     });
 }
@@ -306,6 +309,7 @@ void BattleHud::dropTrainingBonus(engine::Vec2 point, const std::string& hero) {
     onTouchEnd(button, [this, hero, bonus] {
         scene_.levelManager->resumeGame();
         scene_.trainingBonusShown = false;
+        scene_.feel().bonusCollected();
         scene_.levelManager->useBonus(hero);
         scene_.levelManager->onSaAvtivated();
         bonus->removeFromParent();
@@ -327,4 +331,31 @@ void BattleHud::expireBonuses() {
         }
     }
     scene_.bonusRemovals.clear();
+}
+
+void BattleHud::showBossHealth(long id, int percent) {
+    auto* bar = findControl(scene_.layoutRoot, "bossBar");
+    const auto enemy = scene_.level().enemies.find(id);
+    if (bar == nullptr || enemy == scene_.level().enemies.end() || !enemy->second->boss) {
+        return;
+    }
+    bossId_ = id;
+    bar->setVisible(true);
+    if (auto* hp = findControl<engine::LoadingBar>(bar, "bossHp")) {
+        hp->setPercent(static_cast<float>(percent));
+    }
+    if (auto* name = findControl<engine::TextLabel>(bar, "bossName")) {
+        const auto& kind = GameCore::getInstance()->enemiesFactory->getInfoByName(enemy->second->name);
+        name->setText(Localization::getInstance()->trans(kind.title, "", ""));
+    }
+}
+
+void BattleHud::hideBossHealth(long id) {
+    if (id != bossId_) {
+        return;
+    }
+    bossId_ = -1;
+    if (auto* bar = findControl(scene_.layoutRoot, "bossBar")) {
+        bar->setVisible(false);
+    }
 }

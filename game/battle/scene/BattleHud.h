@@ -41,6 +41,9 @@ public:
     void dropTrainingBonus(engine::Vec2 point, const std::string& hero);
     // Bonuses at least `bonusLifetime` whole seconds old, by the wall clock, go at the next update.
     void expireBonuses();
+    // The health of the boss on the field as a bar with its name under the level progress.
+    void showBossHealth(long id, int percent);
+    void hideBossHealth(long id);
     // Forgets the counts shown on the super-attack buttons (a new run).
     void reset() { shownCounts_.clear(); }
 
@@ -52,4 +55,5 @@ private:
     GameScene& scene_;
     std::map<std::string, int> shownCounts_;
     std::uint32_t bonusSequence_ = 0;
+    long bossId_ = -1; // the boss the bar shows, -1 when none
 };

@@ -460,6 +460,8 @@ void BattleShots::destroyEnemy(long id, const std::string& animation) {
     if (skeleton == nullptr) {
         return;
     }
+    scene_.feel().enemyKilled(id);
+    scene_.hud().hideBossHealth(id);
     skeleton->clearTracks();
     auto* entry = skeleton->setAnimation(1, animation, false);
     if (entry != nullptr) {

@@ -1,11 +1,13 @@
 #include "game/battle/scene/BattleViews.h"
 
 #include "engine/scene/Actions.h"
+#include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/app/GameCore.h"
+#include "game/battle/model/Character.h"
 #include "game/battle/model/CharacterFactory.h"
 #include "game/battle/model/EnemiesFactory.h"
 #include "game/battle/model/Level.h"
@@ -117,6 +119,33 @@ void BattleViews::placeHeroBars(engine::Node& slot) {
     if (auto* recharge = findControl(&slot, "rechargeBar")) {
         recharge->setPositionY(hpBar->position().y - (hpHeight + 5));
     }
+    if (auto* back = findControl(&slot, "hpBarBg")) {
+        back->setPositionY(hpBar->position().y + hpHeight * 0.5f);
+    }
+    if (auto* marker = findControl(&slot, "selectMarker")) {
+        marker->setPositionY(hpBar->position().y + hpHeight + 22);
+    }
+}
+
+void BattleViews::markSelectedHero() {
+    // The hero who shoots: the chosen one while alive, otherwise the last one standing in name order.
+    std::string shooter;
+    for (const auto& [name, hero] : scene_.level().characters) {
+        if (!hero->dead) {
+            shooter = name;
+            if (hero->selected) {
+                break;
+            }
+        }
+    }
+    for (auto& [hero, slot] : scene_.heroSlots) {
+        const bool selected = hero == shooter;
+        for (const char* name : {"selectMarker", "selectGlow"}) {
+            if (auto* marker = findControl(slot, name)) {
+                marker->setVisible(selected);
+            }
+        }
+    }
 }
 
 void BattleViews::sortCharactersItemPosition() {
@@ -164,8 +193,15 @@ void BattleViews::respawnEnemy(long id, const std::string& kind, const std::stri
     if (auto* hp = findControl(view.get(), "progressHp")) {
         hp->setAnchorPoint({0.5f, 0.5f});
         hp->setPosition(w * 0.5f, h);
-        hp->setContentSize({w - 0.2f * w, 10});
+        hp->setContentSize({w - 0.2f * w, hpBarHeight});
         hp->setVisible(false);
+        // A dark back with a frame keeps the bar readable on every stage.
+        auto back = std::make_unique<engine::Sprite>("Interface/UI/bar_small_bg.png");
+        back->setAnchorPoint({0.5f, 0.5f});
+        back->setContentSize({w - 0.2f * w + 6, hpBarHeight + 6});
+        back->setPosition((w - 0.2f * w) * 0.5f, hpBarHeight * 0.5f);
+        back->setLocalZOrder(-1);
+        hp->addChild(std::move(back));
     }
     skeleton->setAnimation(0, animation, true);
     scene_.enemySkeletons[id] = view->addChild(std::move(skeleton));
@@ -211,9 +247,13 @@ void BattleViews::updateHpEnemy(long id, int percent) {
         return;
     }
     if (auto* hp = findControl<engine::LoadingBar>(found->second, "progressHp")) {
+        if (static_cast<float>(percent) < hp->percent()) {
+            scene_.feel().enemyHit(id);
+        }
         hp->setPercent(static_cast<float>(percent));
         hp->setVisible(true);
     }
+    scene_.hud().showBossHealth(id, percent);
 }
 
 engine::SkeletonAnimation* BattleViews::enemySkeleton(long id) const {

@@ -20,11 +20,14 @@ public:
 
     // Hero skeletons and most effects are drawn at this scale.
     static constexpr float skeletonScale = 0.23f;
+    static constexpr float hpBarHeight = 12;
 
     explicit BattleViews(GameScene& scene) : scene_(scene) {}
 
     void initCharacter(const std::string& hero, const std::string& animation);
     void sortCharactersItemPosition();
+    // Shows the marker over the hero the player has chosen, and on no other.
+    void markSelectedHero();
     void respawnEnemy(long id, const std::string& kind, const std::string& animation);
     void updateEnemyPosition(long id, engine::Vec2 point, int zOrder);
     void changeEnemyBoxPosition(long id, engine::Vec2 offset);

@@ -16,6 +16,7 @@
 #include "game/battle/scene/BattleLayout.h"
 #include "game/battle/scene/RemovalQueue.h"
 #include "game/battle/scene/SceneControls.h"
+#include "game/core/Localization.h"
 #include "game/media/SoundHelper.h"
 #include "game/media/SpineData.h"
 #include "game/popup/Navigation.h"
@@ -164,6 +165,7 @@ void GameScene::refitAfterResize() {
 
 void GameScene::update(float dt) {
     refitAfterResize();
+    feel_.advance(dt);
     GameCore::getInstance()->update(dt);
     hud_.expireBonuses();
     removeQueuedViews();
@@ -173,6 +175,9 @@ void GameScene::update(float dt) {
     drainRemovals(shootableRemovals, shootables);
     shots_.checkHitFire();
     outcome_.handlePendingDefeat();
+    if (levelManager->level) {
+        views_.markSelectedHero();
+    }
 }
 
 void GameScene::removeQueuedViews() {
@@ -270,7 +275,8 @@ void GameScene::showTrainingText() {
     }
     placeholder->removeAllChildren();
     // The game ships its own font; the system's "Arial" is not there on every machine.
-    auto text = std::make_unique<engine::TextLabel>("Touch character for shooting", 30);
+    auto text = std::make_unique<engine::TextLabel>(
+        Localization::getInstance()->trans("training-touch-character", "", ""), 30);
     text->setAnchorPoint({0.5f, 0.5f});
     auto* shown = placeholder->addChild(std::move(text));
     const engine::Vec2 at = shown->position();

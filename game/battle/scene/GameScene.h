@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/scene/BattleBlockages.h"
 #include "game/battle/scene/BattleDialogs.h"
+#include "game/battle/scene/BattleFeel.h"
 #include "game/battle/scene/BattleHud.h"
 #include "game/battle/scene/BattleOutcome.h"
 #include "game/battle/scene/BattleShots.h"
@@ -62,6 +63,7 @@ public:
     BattleHud& hud() { return hud_; }
     TrainingArrows& arrows() { return arrows_; }
     BattleOutcome& outcome() { return outcome_; }
+    BattleFeel& feel() { return feel_; }
     BattleDialogs& dialogs() { return *dialogs_; }
     // Expires with the scene: timer callbacks of the registry check it before touching the scene.
     std::weak_ptr<bool> lifetime() const { return alive_; }
@@ -144,4 +146,5 @@ private:
     BattleHud hud_{*this};
     TrainingArrows arrows_{*this};
     BattleOutcome outcome_{*this};
+    BattleFeel feel_{*this};
 };

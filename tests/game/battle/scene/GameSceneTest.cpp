@@ -41,9 +41,19 @@ TEST_F(GameSceneTest, TheFirstLevelShowsItsTrainingTextAndOthersDoNot) {
     engine::Node& placeholder = harness.find("trainingTextPlaceholder");
     ASSERT_EQ(placeholder.childCount(), 1u);
     EXPECT_EQ(dynamic_cast<engine::TextLabel&>(*placeholder.children().front()).text(),
-              "Touch character for shooting");
+              "Touch a hero to shoot");
     harness.stepSeconds(14.1f); // ten bobs of 1.4 s, then it goes
     EXPECT_EQ(placeholder.childCount(), 0u);
+}
+
+TEST_F(GameSceneTest, TheTrainingTextSpeaksTheChosenLanguage) {
+    Localization::getInstance()->setLocale("ru");
+    start(description({1}, {{1}}, 1));
+    engine::Node& placeholder = harness.find("trainingTextPlaceholder");
+    ASSERT_EQ(placeholder.childCount(), 1u);
+    const std::string shown = dynamic_cast<engine::TextLabel&>(*placeholder.children().front()).text();
+    Localization::getInstance()->setLocale("en");
+    EXPECT_EQ(shown, "Коснитесь героя, чтобы стрелять");
 }
 
 TEST_F(GameSceneTest, TrainingArrowsPointAtTheirTargetsAndGoWhenCleared) {
