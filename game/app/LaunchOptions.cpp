@@ -98,11 +98,18 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
             options.previewSkeleton = reader.value(option);
         } else if (option == "--animation") {
             options.animation = reader.value(option);
+        } else if (option == "--export-save") {
+            options.exportSave = reader.value(option);
+        } else if (option == "--import-save") {
+            options.importSave = reader.value(option);
         } else if (option == "--window") {
             parseWindowSize(reader.value(option), options);
         } else {
             throw std::invalid_argument("unknown option " + option + " (try --help)");
         }
+    }
+    if (!options.exportSave.empty() && !options.importSave.empty()) {
+        throw std::invalid_argument("--export-save and --import-save cannot be given together");
     }
     return options;
 }
@@ -125,5 +132,8 @@ std::string LaunchOptions::usage() {
            "  --autoplay               with --level: let the autoplayer play it\n"
            "  --render-layout FILE     draw a layout file at the design size\n"
            "  --preview-skeleton PATH  draw a skeleton (with --animation NAME)\n"
-           "  --pending-notifications  list the reminders waiting to be shown\n";
+           "  --pending-notifications  list the reminders waiting to be shown\n"
+           "  --export-save FILE       write the progress and balances to FILE (JSON)\n"
+           "  --import-save FILE       replace the progress and balances by FILE's\n"
+           "                           (checked whole first; the old store is kept beside)\n";
 }

@@ -23,6 +23,8 @@ struct LaunchOptions {
     std::string renderLayout;    // a layout file to draw at the design size
     std::string previewSkeleton; // a skeleton path to draw mid-animation
     std::string animation;       // with --preview-skeleton
+    std::string exportSave;      // a file to write the player's progress to, then stop
+    std::string importSave;      // a saved game to replace the player's progress by, then stop
     int windowWidth = 1280;
     int windowHeight = 720;
 

@@ -7,6 +7,7 @@
 #include "game/app/DataDirectory.h"
 #include "game/app/DesktopLaunch.h"
 #include "game/app/LaunchOptions.h"
+#include "game/app/SaveTransfer.h"
 #include "game/services/notification/LocalNotification.h"
 
 #ifdef __EMSCRIPTEN__
@@ -34,6 +35,29 @@ int listPendingNotifications() {
     return 0;
 }
 
+// --export-save and --import-save: the game itself does not start.
+int transferSave(const LaunchOptions& options) {
+    const auto store = dataDirectory(options.dataDir) / "settings.sqlite3";
+    try {
+        const SaveTransfer transfer(SaveCatalog::fromAssets());
+        if (!options.exportSave.empty()) {
+            transfer.exportSave(store, options.exportSave, OSTREVAN_VERSION);
+            std::cout << "Progress written to " << options.exportSave << '\n';
+            return 0;
+        }
+        const auto aside = transfer.importSave(options.importSave, store, engine::WallClock::current().now());
+        std::cout << "Progress replaced by " << options.importSave << "; the old store is kept as "
+                  << aside.string() << '\n';
+        return 0;
+    } catch (const SaveDocument::Error& error) {
+        std::cerr << "ostrevan: " << options.importSave << " is not a saved game this game can take, "
+                  << "nothing was changed: " << error.what() << '\n';
+    } catch (const std::runtime_error& error) {
+        std::cerr << "ostrevan: " << error.what() << '\n';
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +77,11 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "ostrevan " << OSTREVAN_VERSION << '\n';
         return 0;
+    }
+
+    if (!options.exportSave.empty() || !options.importSave.empty()) {
+        engine::AssetFiles::setSharedRoot(assetDirectory(options.assetDir, programFolder()));
+        return transferSave(options);
     }
 
     engine::SettingsStore::openShared(dataDirectory(options.dataDir) / "settings.sqlite3");

@@ -33,6 +33,8 @@ TEST(LaunchOptions, RefusesBadInputNamingTheOption) {
         {{"--window", "100"}, "--window"},
         {{"--window", "10x10"}, "--window"},
         {{"--start", "battle"}, "--start"},
+        {{"--export-save"}, "--export-save"},
+        {{"--export-save", "a.json", "--import-save", "b.json"}, "--import-save"},
     };
     for (const auto& [arguments, named] : cases) {
         try {
@@ -42,6 +44,13 @@ TEST(LaunchOptions, RefusesBadInputNamingTheOption) {
             EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(LaunchOptions, SaveTransferTakesAFileAndIsOffByDefault) {
+    EXPECT_TRUE(LaunchOptions::parse({}).exportSave.empty());
+    EXPECT_TRUE(LaunchOptions::parse({}).importSave.empty());
+    EXPECT_EQ(LaunchOptions::parse({"--export-save", "out.json"}).exportSave, "out.json");
+    EXPECT_EQ(LaunchOptions::parse({"--import-save", "in.json"}).importSave, "in.json");
 }
 
 TEST(DataDirectory, OverrideThenXdgThenHome) {
