@@ -7,9 +7,9 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SceneSandboxOverlay.h"
 #include "engine/render/FontTextMetrics.h"
-#include "engine/render/PicturePreloader.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/BackButton.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/VideoSource.h"
 #ifndef __EMSCRIPTEN__

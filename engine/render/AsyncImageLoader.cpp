@@ -1,6 +1,7 @@
 #include "engine/render/AsyncImageLoader.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -61,6 +62,20 @@ void AsyncImageLoader::decodeQueued() {
     queue_.clear();
 }
 
+void AsyncImageLoader::waitFor(const std::string& key) {
+    decodeQueued();
+    std::unique_lock<std::mutex> lock(mutex_);
+    const auto queued =
+        std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.key == key; });
+    if (queued != queue_.end()) {
+        std::rotate(queue_.begin(), queued, queued + 1);
+    }
+    idle_.wait(lock, [&] {
+        return (!busy_ || busyKey_ != key) &&
+               std::none_of(queue_.begin(), queue_.end(), [&](const Job& job) { return job.key == key; });
+    });
+}
+
 void AsyncImageLoader::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
@@ -73,14 +88,13 @@ void AsyncImageLoader::work() {
         Job job = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
+        busyKey_ = job.key;
         lock.unlock();
         DecodedPicture picture = job.file.empty() ? DecodedPicture{} : decodePicture(job.file, pixelFormat_);
         lock.lock();
         finished_.push_back({std::move(job.key), std::move(picture)});
         busy_ = false;
-        if (queue_.empty()) {
-            idle_.notify_all();
-        }
+        idle_.notify_all(); // for waitFor, and waitUntilIdle once the queue is empty
     }
 }
 

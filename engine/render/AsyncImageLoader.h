@@ -34,6 +34,8 @@ public:
     std::vector<Decoded> takeFinished();
     // Blocks until every queued file has been decoded.
     void waitUntilIdle();
+    // Blocks until `key` has been decoded (taken or not), decoding it next if it still waits its turn.
+    void waitFor(const std::string& key);
 
 private:
     struct Job {
@@ -52,6 +54,7 @@ private:
     std::deque<Job> queue_;
     std::vector<Decoded> finished_;
     bool busy_ = false;
+    std::string busyKey_;
     bool stopping_ = false;
     std::thread worker_; // started on the first request; last member so the rest outlives it
 };

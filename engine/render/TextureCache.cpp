@@ -21,9 +21,16 @@ TextureCache::TextureCache(SDL_Renderer& renderer, const AssetFiles& assets)
     : renderer_(renderer), assets_(assets), pixelFormat_(preferredFormat(renderer)) {}
 
 const TextureCache::Picture& TextureCache::picture(const std::string& path) {
-    const auto known = textures_.find(path);
-    if (known != textures_.end()) {
+    if (const auto known = textures_.find(path); known != textures_.end()) {
         return known->second;
+    }
+    if (waiting_.count(path) != 0) {
+        // Already decoding in the background: wait for it rather than decode it twice.
+        loader_.waitFor(path);
+        storeDecoded();
+        if (const auto known = textures_.find(path); known != textures_.end()) {
+            return known->second;
+        }
     }
     const auto file = assets_.resolve(path);
     return store(path, file ? decodePicture(*file, pixelFormat_) : DecodedPicture{});
@@ -59,14 +66,23 @@ void TextureCache::loadAsync(const std::string& path, Loaded done) {
     loader_.request(path, {});
 }
 
-void TextureCache::finishAsyncLoads() {
+void TextureCache::storeDecoded() {
     for (AsyncImageLoader::Decoded& decoded : loader_.takeFinished()) {
         // A synchronous get() may have loaded the picture meanwhile; keep that one.
-        const auto known = textures_.find(decoded.key);
-        const bool found = known != textures_.end()
-                               ? known->second.texture != nullptr
-                               : store(decoded.key, std::move(decoded.picture)).texture != nullptr;
-        const auto [first, last] = waiting_.equal_range(decoded.key);
+        if (textures_.count(decoded.key) == 0) {
+            store(decoded.key, std::move(decoded.picture));
+        }
+        arrived_.push_back(std::move(decoded.key));
+    }
+}
+
+void TextureCache::finishAsyncLoads() {
+    storeDecoded();
+    std::vector<std::string> arrived;
+    arrived.swap(arrived_);
+    for (const std::string& key : arrived) {
+        const bool found = textures_[key].texture != nullptr;
+        const auto [first, last] = waiting_.equal_range(key);
         std::vector<Loaded> callbacks;
         for (auto it = first; it != last; ++it) {
             callbacks.push_back(std::move(it->second));

@@ -2,13 +2,14 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/AsyncImageLoader.h"
-#include "engine/render/PicturePreloader.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/scene/PicturePreloader.h"
 
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -47,12 +48,15 @@ public:
 
 private:
     const Picture& store(const std::string& path, DecodedPicture decoded);
+    // Makes textures of what the loader has decoded; their callbacks wait for finishAsyncLoads.
+    void storeDecoded();
 
     SDL_Renderer& renderer_;
     const AssetFiles& assets_;
     Uint32 pixelFormat_;
     std::map<std::string, Picture> textures_;
     std::multimap<std::string, Loaded> waiting_;
+    std::vector<std::string> arrived_;      // decoded and stored, callbacks not yet called
     AsyncImageLoader loader_{pixelFormat_}; // last member: its worker stops before the maps go
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/PictureSize.h"
 
 #include "engine/base/AssetFiles.h"
+#include "engine/scene/PicturePreloader.h"
 
 #include <fstream>
 #include <map>
@@ -57,6 +58,11 @@ Size PictureSize::of(const std::string& assetPath) {
     }
     const Size size = fromPngHeader(readHeader(assetPath));
     cache().emplace(assetPath, size);
+    // Whatever measures a picture is about to draw it: the picture decodes in the background
+    // meanwhile (while the rest of the scene is built), not on the first frame that shows it.
+    if (size.width > 0) {
+        PicturePreloader::shared().loadAsync(assetPath, {});
+    }
     return size;
 }
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 // The pixel size of a PNG asset, read from its header (no decoding) and remembered per path.
-// A missing or unreadable picture measures 0 × 0.
+// A missing or unreadable picture measures 0 × 0. Measuring a picture the first time starts
+// decoding it in the background (PicturePreloader).
 class PictureSize {
 public:
     static Size of(const std::string& assetPath);

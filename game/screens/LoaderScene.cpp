@@ -1,7 +1,7 @@
 #include "game/screens/LoaderScene.h"
 
 #include "engine/base/Random.h"
-#include "engine/render/PicturePreloader.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/LayoutReader.h"

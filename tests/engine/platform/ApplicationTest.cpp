@@ -1,7 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/audio/SilentAudioEngine.h"
-#include "engine/render/PicturePreloader.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/PictureSize.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -64,6 +64,30 @@ TEST_F(TextureCacheTest, AsyncLoadsAnswerOnTheMainThreadWhenFinished) {
     EXPECT_EQ(answers.back(), "known found") << "an already loaded picture answers at once";
 }
 
+TEST_F(TextureCacheTest, APictureDrawnWhileItDecodesInTheBackgroundWaitsForThatDecode) {
+    assets_.writeSplitPicture("Pictures/b.png", 12, 8, {0, 0, 255, 255}, {0, 0, 255, 255});
+    std::vector<std::string> answers;
+    cache_.loadAsync("Pictures/a.png",
+                     [&](bool found) { answers.push_back(found ? "a found" : "a missing"); });
+    cache_.loadAsync("Pictures/b.png",
+                     [&](bool found) { answers.push_back(found ? "b found" : "b missing"); });
+
+    ASSERT_NE(cache_.get("Pictures/b.png"), nullptr) << "drawn before the frame loop took it";
+    EXPECT_EQ(*cache_.size("Pictures/b.png"), Size(12, 8));
+    EXPECT_TRUE(answers.empty()) << "callbacks still wait for the frame loop";
+    cache_.waitForAsyncLoads();
+    cache_.finishAsyncLoads();
+    EXPECT_EQ(answers, (std::vector<std::string>{"b found", "a found"})) << "each answered once";
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(TextureCacheTest, OpaquePicturesAreKnownAsOpaque) {
+    assets_.writeSplitPicture("Pictures/glass.png", 8, 8, {0, 0, 255, 255}, {0, 0, 255, 254});
+    EXPECT_TRUE(cache_.picture("Pictures/a.png").opaque);
+    EXPECT_FALSE(cache_.picture("Pictures/glass.png").opaque);
+    EXPECT_FALSE(cache_.picture("Pictures/none.png").opaque);
+}
+
 TEST_F(TextureCacheTest, CallbackMayRequestAnotherLoad) {
     assets_.writeSplitPicture("Pictures/b.png", 4, 4, {0, 0, 0, 255}, {0, 0, 0, 255});
     bool secondDone = false;

@@ -1,4 +1,4 @@
-#include "engine/render/PicturePreloader.h"
+#include "engine/scene/PicturePreloader.h"
 
 namespace engine {
 namespace {
