@@ -50,6 +50,7 @@ Application::Application(ApplicationOptions options, Stage& stage)
     }
     TextMetrics::install(std::make_shared<FontTextMetrics>(AssetFiles::shared()));
     PicturePreloader::install(&renderer_->textures());
+    renderer_->textures().setLoadingAhead(!isUnwatched() || !options_.screenshot.empty());
 #ifdef __EMSCRIPTEN__
     VideoSource::install(BrowserVideoSource::opener(AssetFiles::shared()));
 #else
@@ -196,11 +197,14 @@ bool Application::isLastFrame() const {
     return options_.frames && frameCount_ >= *options_.frames;
 }
 
+bool Application::isUnwatched() const {
+    return options_.headless && options_.fast && !options_.drawEveryFrame;
+}
+
 bool Application::isLookedAt() const {
     // Drawing reads the scene and changes nothing in it, so a fast headless run that nobody watches
     // plays the same without it.
-    const bool unwatched = options_.headless && options_.fast && !options_.drawEveryFrame;
-    return !unwatched || (isLastFrame() && !options_.screenshot.empty());
+    return !isUnwatched() || (isLastFrame() && !options_.screenshot.empty());
 }
 
 void Application::followFrameSize() {

@@ -60,6 +60,7 @@ private:
     void runFrame(float dt);
     void drawFrame();
     bool isLastFrame() const;
+    bool isUnwatched() const; // no frame is drawn but a screenshot's
     bool isLookedAt() const;
     // The browser's frames: run() hands the loop over to the browser.
     void runInBrowser();

@@ -46,6 +46,9 @@ std::optional<Size> TextureCache::size(const std::string& path) {
 }
 
 void TextureCache::loadAsync(const std::string& path, Loaded done) {
+    if (!done && !loadingAhead_) {
+        return;
+    }
     const auto known = textures_.find(path);
     if (known != textures_.end()) {
         if (done) {

@@ -39,6 +39,9 @@ public:
     // Loads `path` in the background; `done` is called on the main thread from `finishAsyncLoads`,
     // straight away when the picture is already known.
     void loadAsync(const std::string& path, Loaded done) override;
+    // Off when nothing will be drawn (a fast headless run without a screenshot): a load nobody
+    // waits for (no `done`), which only gets a picture ready to draw, is skipped.
+    void setLoadingAhead(bool on) { loadingAhead_ = on; }
     void finishAsyncLoads();
     // Blocks until the background decoding is done (tests and the screenshot path).
     void waitForAsyncLoads();
@@ -56,7 +59,8 @@ private:
     Uint32 pixelFormat_;
     std::map<std::string, Picture> textures_;
     std::multimap<std::string, Loaded> waiting_;
-    std::vector<std::string> arrived_;      // decoded and stored, callbacks not yet called
+    std::vector<std::string> arrived_; // decoded and stored, callbacks not yet called
+    bool loadingAhead_ = true;
     AsyncImageLoader loader_{pixelFormat_}; // last member: its worker stops before the maps go
 };
 

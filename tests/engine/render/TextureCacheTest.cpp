@@ -81,6 +81,19 @@ TEST_F(TextureCacheTest, APictureDrawnWhileItDecodesInTheBackgroundWaitsForThatD
     EXPECT_TRUE(log_.empty());
 }
 
+TEST_F(TextureCacheTest, WithoutLoadingAheadOnlyLoadsSomeoneWaitsForAreMade) {
+    cache_.setLoadingAhead(false);
+    bool answered = false;
+    cache_.loadAsync("Pictures/a.png", {});
+    cache_.waitForAsyncLoads();
+    cache_.finishAsyncLoads();
+    EXPECT_FALSE(cache_.isLoaded("Pictures/a.png"));
+    cache_.loadAsync("Pictures/a.png", [&](bool found) { answered = found; });
+    cache_.waitForAsyncLoads();
+    cache_.finishAsyncLoads();
+    EXPECT_TRUE(answered);
+}
+
 TEST_F(TextureCacheTest, OpaquePicturesAreKnownAsOpaque) {
     assets_.writeSplitPicture("Pictures/glass.png", 8, 8, {0, 0, 255, 255}, {0, 0, 255, 254});
     EXPECT_TRUE(cache_.picture("Pictures/a.png").opaque);
