@@ -143,11 +143,14 @@ TEST_F(ScreenNavigatorTest, TheBackKeyOnTheMenuAsksWhetherToQuitAndConfirmEndsTh
 }
 
 TEST_F(ScreenNavigatorTest, TheBackKeyIsIgnoredOnTheSplashAndTheLoader) {
-    navigator.start(Navigation::Screen::Splash, false);
-    harness.stepFrames(1);
-    engine::BackButton::press();
-    EXPECT_EQ(navigator.current(), Navigation::Screen::Splash);
-    EXPECT_EQ(running()->childCount(), 1u); // its layout, and no popup
+    for (const Navigation::Screen screen : {Navigation::Screen::Splash, Navigation::Screen::Loader}) {
+        navigator.start(screen, false);
+        harness.stepFrames(1);
+        engine::BackButton::press();
+        harness.stepFrames(1);
+        EXPECT_EQ(navigator.current(), screen);
+        EXPECT_EQ(running()->childCount(), 1u); // its layout, and no popup
+    }
 }
 
 } // namespace
