@@ -8,6 +8,8 @@
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/Autoplayer.h"
+#include "game/battle/scene/BonusAutoplayer.h"
+#include "game/battle/scene/BonusGameScene.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/data/MapLevels.h"
 
@@ -38,11 +40,21 @@ LevelLaunch::~LevelLaunch() {
 void LevelLaunch::start(engine::Application& application, ScreenNavigator& navigator) {
     GameCore* core = GameCore::getInstance();
     core->setLayoutValues(engine::Stage::shared().visibleSize().width);
-    core->levelManager->initLevel(findLevel(options_.level), false);
-    navigator.start(Navigation::Screen::Battle, false);
-    scene_ = dynamic_cast<GameScene*>(engine::Stage::shared().runningScene());
-    if (options_.autoplay && scene_) {
-        autoplayer_ = std::make_unique<Autoplayer>(*scene_);
+    const levelInfoStuct level = findLevel(options_.level);
+    if (level.isBonus) {
+        // A gallery plays on the level last prepared, as it does after a level on the map.
+        core->levelManager->initBonusLevel(level.number, 0, "");
+    } else {
+        core->levelManager->initLevel(level, false);
+    }
+    navigator.start(level.isBonus ? Navigation::Screen::BonusBattle : Navigation::Screen::Battle, false);
+    engine::Scene* scene = engine::Stage::shared().runningScene();
+    if (auto* battle = dynamic_cast<GameScene*>(scene)) {
+        autoplayer_ = std::make_unique<Autoplayer>(*battle);
+    } else if (auto* gallery = dynamic_cast<BonusGameScene*>(scene)) {
+        autoplayer_ = std::make_unique<BonusAutoplayer>(*gallery);
+    }
+    if (options_.autoplay && autoplayer_) {
         engine::Scheduler::main().scheduleUpdate(
             this, 0, [this, &application](float dt) { stepAutoplayer(application, dt); });
     }
@@ -53,7 +65,8 @@ void LevelLaunch::stepAutoplayer(engine::Application& application, float dt) {
         return;
     }
     autoplayer_->step(dt);
-    const bool timedOut = scene_->level().levelClock >= autoplayLimitSeconds;
+    const auto& level = GameCore::getInstance()->levelManager->level;
+    const bool timedOut = level && level->levelClock >= autoplayLimitSeconds;
     if (autoplayer_->isFinished() || timedOut) {
         std::cout << autoplayer_->summary() << (timedOut && !autoplayer_->isFinished() ? " (time limit)" : "")
                   << std::endl;

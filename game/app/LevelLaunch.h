@@ -7,7 +7,7 @@
 namespace engine {
 class Application;
 }
-class Autoplayer;
+class BattlePlayer;
 class GameScene;
 class ScreenNavigator;
 
@@ -29,7 +29,6 @@ private:
     void stepAutoplayer(engine::Application& application, float dt);
 
     LaunchOptions options_;
-    GameScene* scene_ = nullptr; // owned by the stage
-    std::unique_ptr<Autoplayer> autoplayer_;
+    std::unique_ptr<BattlePlayer> autoplayer_;
     bool reported_ = false;
 };

@@ -6,13 +6,13 @@
 ResourceBarDialogs::ResourceBarDialogs() = default;
 ResourceBarDialogs::~ResourceBarDialogs() = default;
 
-void ResourceBarDialogs::showEnergyOffer(GameScene&) {
+void ResourceBarDialogs::showEnergyOffer(engine::Node&) {
     if (resources_) {
         resources_->showPopupEnergy();
     }
 }
 
-void ResourceBarDialogs::attachResources(GameScene& scene) {
+void ResourceBarDialogs::attachResources(engine::Node& scene) {
     resources_ = std::make_unique<ResourcesUI>(&scene);
     resources_->hideResource();
 }

@@ -13,8 +13,8 @@ public:
     ResourceBarDialogs();
     ~ResourceBarDialogs() override;
 
-    void showEnergyOffer(GameScene& scene) override;
-    void attachResources(GameScene& scene) override;
+    void showEnergyOffer(engine::Node& scene) override;
+    void attachResources(engine::Node& scene) override;
     void showResources(bool shown) override;
     void detachResources() override;
 

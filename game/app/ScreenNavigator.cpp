@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Widget.h"
 #include "game/app/ResourceBarDialogs.h"
+#include "game/battle/scene/BonusGameScene.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/popup/ControlWiring.h"
 #include "game/popup/Popup.h"
@@ -34,6 +35,8 @@ const std::map<Screen, ScreenNavigator::Factory>& factories() {
         {Screen::Battle, [] { return std::make_unique<GameScene>(std::make_unique<ResourceBarDialogs>()); }},
         {Screen::Shop, [] { return std::make_unique<ShopScene>(false); }},
         {Screen::ShopTutorial, [] { return std::make_unique<ShopScene>(true); }},
+        {Screen::BonusBattle,
+         [] { return std::make_unique<BonusGameScene>(std::make_unique<ResourceBarDialogs>()); }},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/battle/scene/BattlePlayer.h"
 
 #include <string>
 
@@ -14,14 +15,14 @@ class Node;
 // information popups, follows the training arrows, collects bonuses, sets off the mine when an enemy
 // walks onto it, uses super attacks when it has items, keeps a hero with rounds selected and holds
 // its aim on the enemy closest to the wall. One `step` per frame.
-class Autoplayer {
+class Autoplayer : public BattlePlayer {
 public:
     explicit Autoplayer(GameScene& scene) : scene_(scene) {}
 
-    void step(float dt);
-    bool isFinished() const;
+    void step(float dt) override;
+    bool isFinished() const override;
     // One line: outcome, battle seconds, waves, reward and the heroes' hit points left.
-    std::string summary() const;
+    std::string summary() const override;
 
 private:
     bool closeDialog();

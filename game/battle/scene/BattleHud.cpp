@@ -28,7 +28,6 @@ namespace actions = engine::actions;
 
 namespace {
 
-constexpr std::int64_t nanosPerSecond = 1'000'000'000;
 constexpr const char* fissureName = "SACastLerNode";
 
 void setPercent(engine::Node* bar, float percent) {
@@ -288,10 +287,7 @@ void BattleHud::dropBonus(engine::Vec2 point, const std::string& name) {
         return;
     }
     engine::Node* bonus = landBonus(point, name.back() - '0');
-    // Wall-clock seconds in nanoseconds; the drop count fills the part below the second so that two
-    // bonuses dropped within one second both count.
-    const std::int64_t dropped =
-        engine::WallClock::current().now() * nanosPerSecond + bonusSequence_++ % nanosPerSecond;
+    const std::int64_t dropped = droppedBonuses_.nextKey();
     scene_.bonusNodes.emplace(dropped, bonus);
     onTouchEnd(findControl(bonus, "btnBonus"), [this, dropped, name] {
         scene_.bonusRemovals.push_back(dropped);
@@ -317,20 +313,8 @@ void BattleHud::dropTrainingBonus(engine::Vec2 point, const std::string& hero) {
 }
 
 void BattleHud::expireBonuses() {
-    const std::int64_t now = engine::WallClock::current().now();
-    for (const auto& [dropped, node] : scene_.bonusNodes) {
-        if (now - dropped / nanosPerSecond >= bonusLifetime) {
-            scene_.bonusRemovals.push_back(dropped);
-        }
-    }
-    for (const std::int64_t dropped : scene_.bonusRemovals) {
-        const auto found = scene_.bonusNodes.find(dropped);
-        if (found != scene_.bonusNodes.end()) {
-            found->second->removeFromParent();
-            scene_.bonusNodes.erase(found);
-        }
-    }
-    scene_.bonusRemovals.clear();
+    DroppedBonuses::expireAndDrain(scene_.bonusNodes, scene_.bonusRemovals,
+                                   engine::WallClock::current().now());
 }
 
 void BattleHud::showBossHealth(long id, int percent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/battle/scene/DroppedBonuses.h"
 
 #include <cstdint>
 #include <map>
@@ -18,7 +19,6 @@ class Node;
 class BattleHud {
 public:
     static constexpr int superAttackPrice = 2; // gold
-    static constexpr int bonusLifetime = 3;    // whole seconds on the field
     static constexpr const char* healBallName = "healBall";
 
     explicit BattleHud(GameScene& scene) : scene_(scene) {}
@@ -39,7 +39,7 @@ public:
 
     void dropBonus(engine::Vec2 point, const std::string& name);
     void dropTrainingBonus(engine::Vec2 point, const std::string& hero);
-    // Bonuses at least `bonusLifetime` whole seconds old, by the wall clock, go at the next update.
+    // Bonuses that have lain their lifetime, by the wall clock, go at the next update.
     void expireBonuses();
     // The health of the boss on the field as a bar with its name under the level progress.
     void showBossHealth(long id, int percent);
@@ -54,6 +54,6 @@ private:
 
     GameScene& scene_;
     std::map<std::string, int> shownCounts_;
-    std::uint32_t bonusSequence_ = 0;
+    DroppedBonuses droppedBonuses_;
     long bossId_ = -1; // the boss the bar shows, -1 when none
 };

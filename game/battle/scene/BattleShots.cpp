@@ -10,9 +10,11 @@
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/BattleViews.h"
 #include "game/battle/scene/GameScene.h"
+#include "game/battle/scene/OneShotEffect.h"
 #include "game/battle/scene/RemovalQueue.h"
 #include "game/battle/scene/SceneControls.h"
 #include "game/battle/scene/ShotStyle.h"
+#include "game/battle/scene/TracerShot.h"
 #include "game/core/TimerManager.h"
 #include "game/media/SoundHelper.h"
 #include "game/media/SpineData.h"
@@ -47,27 +49,18 @@ void BattleShots::after(float seconds, std::function<void()> action) {
 engine::SkeletonAnimation* BattleShots::playEffect(const std::string& path, float scale,
                                                    const std::string& animation, engine::Vec2 point,
                                                    Kept kept, engine::Node* parent) {
-    auto skeleton = SpineData::getInstance()->createSkeletonAnimation(path, scale);
-    skeleton->setPosition(point);
-    auto* effect = (parent != nullptr ? parent : &scene_)->addChild(std::move(skeleton));
+    auto* effect = OneShotEffect::play(parent != nullptr ? *parent : scene_, path, scale, animation, point,
+                                       [this, kept](engine::SkeletonAnimation* finished) {
+                                           if (kept == Kept::Effects) {
+                                               scene_.effectRemovals.push_back(finished);
+                                           } else {
+                                               scene_.effectSkeletonRemovals.push_back(finished);
+                                           }
+                                       });
     if (kept == Kept::Effects) {
         scene_.effects.insert(effect);
     } else {
         scene_.effectSkeletons.insert(effect);
-    }
-    auto* entry = effect->setAnimation(0, animation, false);
-    const auto finished = [this, effect, kept] {
-        effect->setVisible(false);
-        if (kept == Kept::Effects) {
-            scene_.effectRemovals.push_back(effect);
-        } else {
-            scene_.effectSkeletonRemovals.push_back(effect);
-        }
-    };
-    if (entry != nullptr) {
-        entry->setCompleteListener(finished);
-    } else {
-        finished();
     }
     return effect;
 }
@@ -122,17 +115,7 @@ void BattleShots::shotsSimpleBullet(const std::string&, const Points& targets, e
     origin.y += 5;
     for (const engine::Vec2 target : targets) {
         const bool hit = checkHitOnEnemy(target);
-        auto tracer = std::make_unique<engine::Sprite>("Interface/Shooting/shoot_line.png");
-        tracer->setAnchorPoint({1, 0.5f});
-        tracer->setPosition(origin);
-        tracer->setRotation(BattleGeometry::shotRotation(origin, target));
-        const float width = std::max(tracer->contentSize().width, 1.0f);
-        const float stretch = BattleGeometry::distance(origin, target) / width * 0.5f;
-        scene_.addChild(std::move(tracer))
-            ->runAction(
-                actions::sequence(actions::scaleBy(0.01f, stretch, 1),
-                                  actions::spawn(actions::scaleTo(0.1f, 0, 1), actions::moveTo(0.1f, target)),
-                                  actions::removeSelf()));
+        TracerShot::fly(scene_, origin, target);
         playEffect(hitPath, BattleViews::skeletonScale, "shot", target, Kept::Effects);
         if (!hit) {
             playEffect(cloudPath, BattleViews::skeletonScale, "shot", target, Kept::Effects);

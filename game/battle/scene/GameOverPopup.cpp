@@ -16,6 +16,31 @@ GameOverPopup* GameOverPopup::open(engine::Node* parent, bool won, bool showRest
     return openOwnedByPopup<GameOverPopup>(parent, won, showRestart);
 }
 
+GameOverPopup* GameOverPopup::openGalleryResult(engine::Node* parent, int collected) {
+    return openOwnedByPopup<GameOverPopup>(parent, GalleryResult{collected});
+}
+
+GameOverPopup::GameOverPopup(engine::Node* parent, GalleryResult result) {
+    popup = Popup::create("Popups/GameOverPopup.csb", parent, nullptr, nullptr);
+    if (!popup) {
+        return;
+    }
+    showResult(true);
+    score = result.collected;
+    engine::Node* layout = popup->getPopup();
+    setLabelText(layout, "labelScore", std::to_string(score));
+    for (const char* hidden : {"btnRestart", "btnNext", "btnScoreX2"}) {
+        if (engine::Node* button = findNodeByName(layout, hidden)) {
+            button->setVisible(false);
+        }
+    }
+    if (engine::Node* map = findNodeByName(layout, "btnMap")) {
+        map->setPositionX(0);
+    }
+    wireButtons();
+    popup->showPopup();
+}
+
 GameOverPopup::GameOverPopup(engine::Node* parent, bool won, bool showRestart) {
     popup = Popup::create("Popups/GameOverPopup.csb", parent, nullptr, nullptr);
     if (!popup) {

@@ -17,6 +17,9 @@ public:
     // Opens the dialog over `parent` for the level the level manager holds. Nothing when the popup
     // cannot be built.
     static GameOverPopup* open(engine::Node* parent, bool won, bool showRestart);
+    // The end of a bonus gallery: the "win" title and the money the player collected there as its
+    // score (already credited, coin by coin), no restart, next level or doubling; only the way out.
+    static GameOverPopup* openGalleryResult(engine::Node* parent, int collected);
     ~GameOverPopup() override;
 
     Popup* getPopup() const { return popup; }
@@ -30,7 +33,11 @@ public:
 private:
     template <class Controller, class... Args> friend Controller* openOwnedByPopup(Args&&... args);
 
+    struct GalleryResult {
+        int collected;
+    };
     GameOverPopup(engine::Node* parent, bool won, bool showRestart);
+    GameOverPopup(engine::Node* parent, GalleryResult result);
     void showResult(bool won);
     void wireButtons();
     void offerNextLevel(bool won);

@@ -27,8 +27,8 @@ private:
 
 } // namespace
 
-void PopupBattleDialogs::showPause(GameScene& scene, PauseActions actions) {
-    if (PausePopup* popup = PausePopup::open(&scene, true)) {
+void PopupBattleDialogs::showPause(engine::Node& scene, PauseActions actions) {
+    if (PausePopup* popup = PausePopup::open(&scene, actions.showRestart)) {
         popup->resumeCallback = std::move(actions.resume);
         popup->restartCallback = std::move(actions.restart);
         popup->noEnergyCallback = std::move(actions.noEnergy);
@@ -36,7 +36,7 @@ void PopupBattleDialogs::showPause(GameScene& scene, PauseActions actions) {
     }
 }
 
-void PopupBattleDialogs::showGameOver(GameScene& scene, bool won, GameOverActions actions) {
+void PopupBattleDialogs::showGameOver(engine::Node& scene, bool won, GameOverActions actions) {
     if (GameOverPopup* popup = GameOverPopup::open(&scene, won, true)) {
         popup->restartCallback = std::move(actions.restart);
         popup->leaveCallback = std::move(actions.leave);
@@ -45,20 +45,26 @@ void PopupBattleDialogs::showGameOver(GameScene& scene, bool won, GameOverAction
     }
 }
 
-void PopupBattleDialogs::showInfoCharacter(GameScene& scene, const std::string& hero,
+void PopupBattleDialogs::showGalleryResult(engine::Node& scene, int collected, std::function<void()> leave) {
+    if (GameOverPopup* popup = GameOverPopup::openGalleryResult(&scene, collected)) {
+        popup->leaveCallback = std::move(leave);
+    }
+}
+
+void PopupBattleDialogs::showInfoCharacter(engine::Node& scene, const std::string& hero,
                                            std::function<void()> close) {
     if (InfoCharacterPopup* popup = InfoCharacterPopup::open(&scene, hero)) {
         popup->closeCallback = std::move(close);
     }
 }
 
-void PopupBattleDialogs::showEnergyOffer(GameScene&) {
+void PopupBattleDialogs::showEnergyOffer(engine::Node&) {
     if (energyOffer_) {
         energyOffer_();
     }
 }
 
-BattleDialogs::Offer* PopupBattleDialogs::showOffer(GameScene& scene, const std::string& layout,
+BattleDialogs::Offer* PopupBattleDialogs::showOffer(engine::Node& scene, const std::string& layout,
                                                     const std::string& description,
                                                     std::function<void()> confirm,
                                                     std::function<void()> close) {

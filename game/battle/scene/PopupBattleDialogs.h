@@ -10,11 +10,13 @@ public:
     explicit PopupBattleDialogs(std::function<void()> energyOffer = nullptr)
         : energyOffer_(std::move(energyOffer)) {}
 
-    void showPause(GameScene& scene, PauseActions actions) override;
-    void showGameOver(GameScene& scene, bool won, GameOverActions actions) override;
-    void showInfoCharacter(GameScene& scene, const std::string& hero, std::function<void()> close) override;
-    void showEnergyOffer(GameScene& scene) override;
-    Offer* showOffer(GameScene& scene, const std::string& layout, const std::string& description,
+    void showPause(engine::Node& scene, PauseActions actions) override;
+    void showGameOver(engine::Node& scene, bool won, GameOverActions actions) override;
+    void showInfoCharacter(engine::Node& scene, const std::string& hero,
+                           std::function<void()> close) override;
+    void showGalleryResult(engine::Node& scene, int collected, std::function<void()> leave) override;
+    void showEnergyOffer(engine::Node& scene) override;
+    Offer* showOffer(engine::Node& scene, const std::string& layout, const std::string& description,
                      std::function<void()> confirm, std::function<void()> close) override;
 
 private:

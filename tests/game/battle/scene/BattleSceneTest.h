@@ -33,24 +33,29 @@ public:
 
     explicit RecordingDialogs(Record& record) : record_(record) {}
 
-    void showPause(GameScene& scene, PauseActions actions) override {
+    void showPause(engine::Node& scene, PauseActions actions) override {
         record_.opened.push_back("pause");
         PopupBattleDialogs::showPause(scene, std::move(actions));
     }
-    void showGameOver(GameScene& scene, bool won, GameOverActions actions) override {
+    void showGameOver(engine::Node& scene, bool won, GameOverActions actions) override {
         record_.opened.push_back(won ? "gameover-won" : "gameover-lost");
         record_.gameOver = actions;
         PopupBattleDialogs::showGameOver(scene, won, std::move(actions));
     }
-    void showInfoCharacter(GameScene& scene, const std::string& hero, std::function<void()> close) override {
+    void showGalleryResult(engine::Node& scene, int collected, std::function<void()> leave) override {
+        record_.opened.push_back("gallery-result:" + std::to_string(collected));
+        PopupBattleDialogs::showGalleryResult(scene, collected, std::move(leave));
+    }
+    void showInfoCharacter(engine::Node& scene, const std::string& hero,
+                           std::function<void()> close) override {
         record_.opened.push_back("info:" + hero);
         PopupBattleDialogs::showInfoCharacter(scene, hero, std::move(close));
     }
-    void showEnergyOffer(GameScene& scene) override {
+    void showEnergyOffer(engine::Node& scene) override {
         record_.opened.push_back("energy");
         PopupBattleDialogs::showEnergyOffer(scene);
     }
-    Offer* showOffer(GameScene& scene, const std::string& layout, const std::string& description,
+    Offer* showOffer(engine::Node& scene, const std::string& layout, const std::string& description,
                      std::function<void()> confirm, std::function<void()> close) override {
         record_.opened.push_back(layout);
         return PopupBattleDialogs::showOffer(scene, layout, description, std::move(confirm),
