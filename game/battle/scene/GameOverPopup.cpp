@@ -1,5 +1,6 @@
 #include "game/battle/scene/GameOverPopup.h"
 
+#include "engine/scene/Sprite.h"
 #include "game/app/GameCore.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattlePopupActions.h"
@@ -29,6 +30,10 @@ GameOverPopup::GameOverPopup(engine::Node* parent, GalleryResult result) {
     score = result.collected;
     engine::Node* layout = popup->getPopup();
     setLabelText(layout, "labelScore", std::to_string(score));
+    // A gallery pays money, not gold.
+    if (auto* icon = findNodeByName<engine::Sprite>(layout, "iconGold")) {
+        icon->setPicture("Interface/UI/icon_money.png");
+    }
     for (const char* hidden : {"btnRestart", "btnNext", "btnScoreX2"}) {
         if (engine::Node* button = findNodeByName(layout, hidden)) {
             button->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
+#include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/TextLabel.h"
@@ -65,6 +66,20 @@ protected:
             }
         }
         return texts;
+    }
+
+    static std::vector<std::string> spritesNamed(const engine::Node& root, const std::string& name) {
+        std::vector<std::string> pictures;
+        for (const auto& child : root.children()) {
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+                sprite != nullptr && child->name() == name) {
+                pictures.push_back(sprite->picture());
+            }
+            for (const std::string& picture : spritesNamed(*child, name)) {
+                pictures.push_back(picture);
+            }
+        }
+        return pictures;
     }
 
     BonusGameScene* gallery = nullptr;
@@ -209,6 +224,7 @@ TEST_F(BonusGameSceneTest, TheEndOpensAResultWithTheMoneyCollectedAndOnlyTheWayT
         EXPECT_FALSE(harness.isVisible(hidden)) << hidden;
     }
     EXPECT_EQ(GameCore::getInstance()->stash->gold, gold); // the coins were paid as they were collected
+    EXPECT_EQ(spritesNamed(scene, "iconGold").back(), "Interface/UI/icon_money.png"); // the popup, last drawn
     Navigation::shared().reset();
     harness.tap("btnMap");
     harness.stepFrames(2);
