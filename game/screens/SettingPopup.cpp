@@ -1,6 +1,7 @@
 #include "game/screens/SettingPopup.h"
 
 #include "engine/scene/Sprite.h"
+#include "game/battle/scene/BattleFeel.h"
 #include "game/battle/scene/BattlePopupActions.h"
 #include "game/core/Localization.h"
 #include "game/popup/ControlWiring.h"
@@ -22,10 +23,14 @@ SettingPopup::SettingPopup(engine::Node* parent) {
         localizeTitle(layout, name);
     }
     // The dialog's own captions, in the language it was opened in.
-    for (const char* name : {"labelTitle", "labelSound", "labelMusic", "labelLanguage"}) {
+    for (const char* name : {"labelTitle", "labelSound", "labelMusic", "labelLanguage", "labelHitFlash",
+                             "labelKillEffect", "labelBattleSounds"}) {
         localizeText(layout, name);
     }
     wireSoundSwitches(layout);
+    wireFeelSwitch(layout, "btnHitFlash", BattleFeel::hitFlashKey);
+    wireFeelSwitch(layout, "btnKillEffect", BattleFeel::killEffectKey);
+    wireFeelSwitch(layout, "btnBattleSounds", BattleFeel::feedbackSoundsKey);
     onClick(layout, "btnLeft", [this] { setLocaleImage(Localization::getInstance()->setPreviousLocale()); });
     onClick(layout, "btnRight", [this] { setLocaleImage(Localization::getInstance()->setNextLocale()); });
     onClick(layout, "btnClose", [this] {
@@ -33,6 +38,13 @@ SettingPopup::SettingPopup(engine::Node* parent) {
         Navigation::shared().go(Navigation::Screen::Menu, Navigation::Transition::AtOnce);
     });
     popup->showPopup();
+}
+
+void SettingPopup::wireFeelSwitch(engine::Node* layout, const char* button, const char* key) {
+    wireSwitch(layout, button, BattleFeel::isOn(key), [key] {
+        BattleFeel::setOn(key, !BattleFeel::isOn(key));
+        return BattleFeel::isOn(key);
+    });
 }
 
 void SettingPopup::setLocaleImage(const std::string& code) {

@@ -23,6 +23,8 @@ private:
     template <class Controller, class... Args> friend Controller* openOwnedByPopup(Args&&... args);
 
     explicit SettingPopup(engine::Node* parent);
+    // A battle feedback switch: bright while the setting under `key` is on.
+    static void wireFeelSwitch(engine::Node* layout, const char* button, const char* key);
 
     Popup* popup = nullptr; // owned by the scene graph; it owns this controller
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/app/ScreenNavigator.h"
+#include "game/battle/scene/BattleFeel.h"
 #include "game/core/Localization.h"
 #include "game/media/SoundHelper.h"
 #include "game/popup/Popup.h"
@@ -49,6 +50,25 @@ TEST_F(SettingPopupTest, TheLanguageCyclesBothWaysWithItsPicture) {
     harness.tap("btnLeft");
     EXPECT_EQ(Localization::getInstance()->currentLocale, "ru");
     EXPECT_EQ(harness.settings().getString("saved_locale", ""), "ru");
+}
+
+TEST_F(SettingPopupTest, EachBattleFeedbackSwitchTurnsItsOwnSettingOffAndOn) {
+    const std::vector<std::pair<std::string, const char*>> switches = {
+        {"btnHitFlash", BattleFeel::hitFlashKey},
+        {"btnKillEffect", BattleFeel::killEffectKey},
+        {"btnBattleSounds", BattleFeel::feedbackSoundsKey}};
+    for (const auto& [button, key] : switches) {
+        EXPECT_TRUE(bright(button)) << button;
+        harness.tap(button);
+        EXPECT_FALSE(bright(button)) << button;
+        EXPECT_FALSE(BattleFeel::isOn(key)) << key;
+        for (const auto& [other, otherKey] : switches) {
+            EXPECT_EQ(BattleFeel::isOn(otherKey), other != button) << other;
+        }
+        harness.tap(button);
+        EXPECT_TRUE(bright(button)) << button;
+        EXPECT_TRUE(BattleFeel::isOn(key)) << key;
+    }
 }
 
 TEST_F(SettingPopupTest, TheSwitchesAreStoredAtEachTouchAndMusicOffStopsTheMenuMusicAtOnce) {
