@@ -176,6 +176,11 @@ def write_kit_readme(asset_root, table):
         f.write("\n".join(lines) + "\n")
 
 
+# The information popup's portraits come from the heroes' own skeletons (tools/cast/portraits.py); the
+# drawn ones stay as recipes for a tree without a build.
+CAST_PORTRAITS = {"Interface/Popups/Training/character-%d.png" % n for n in range(1, 5)}
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description="Draws the game's pictures.")
     parser.add_argument("--assets", default=os.path.join(HERE, "..", "..", "assets"))
@@ -187,6 +192,8 @@ def main(argv):
         sys.exit("no recipe for: " + ", ".join(missing))
     table.update(shop_recipes(args.assets))
     for path in args.only or table:
+        if path in CAST_PORTRAITS and not args.only:
+            continue  # drawn from the heroes' skeletons by tools/cast/portraits.py
         fn, options, _ = table[path]
         save(fn(), os.path.join(args.assets, path), **options)
         print(path)
