@@ -211,6 +211,17 @@ int Store::getCountMines() const {
     return values[std::min(mine->params.front().progress, static_cast<int>(values.size()) - 1)];
 }
 
+int Store::helperOrdinal(const std::string& name) const {
+    const auto helpers = categories.find(shopCategoryHelpers);
+    if (helpers == categories.end()) {
+        return 0;
+    }
+    const auto& items = helpers->second;
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const shopItemStruct& item) { return item.name == name; });
+    return found == items.end() ? 0 : static_cast<int>(found - items.begin()) + 1;
+}
+
 bool Store::isFirstByingComplete() const {
     return settings().getBool(firstByingKey, false);
 }

@@ -46,6 +46,9 @@ public:
     // How many mines the player has: the value of the opened "mine" helper's first parameter at its
     // progress (the last value beyond the end); 0 without an opened mine.
     int getCountMines() const;
+    // Which field node shows the helper: its place in the helpers category counting from 1, as the
+    // battle numbers the helpers it places; 0 for a helper the catalog does not have.
+    int helperOrdinal(const std::string& name) const;
     bool isFirstByingComplete() const;
     void saveItemProgressToPreff(const std::string& itemName, const std::string& paramName, int progress);
 

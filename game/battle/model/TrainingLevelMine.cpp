@@ -1,6 +1,8 @@
 #include "game/battle/model/TrainingLevelMine.h"
 
+#include "game/app/GameCore.h"
 #include "game/battle/model/Enemy.h"
+#include "game/data/Store.h"
 
 #include <cmath>
 
@@ -8,7 +10,6 @@ namespace {
 
 constexpr float mineBeforeEdge = 150; // where the lesson's mine lies, inside the right edge
 constexpr float stopBeforeEdge = 200; // where the clones stop before it
-constexpr int mineCount = 3;
 constexpr int lessonClones = 3;
 constexpr float cloneStartMargin = 100; // beyond the right edge
 constexpr float cloneSpacing = 100;
@@ -34,7 +35,8 @@ void TrainingLevelMine::initTrainingLevel() {
 void TrainingLevelMine::initMine() {
     const engine::Vec2 place(std::trunc(battlefieldSize.width - mineBeforeEdge),
                              std::trunc(battlefieldSize.height * 0.5f));
-    onInitBlockage(place, "mine", mineCount);
+    // The lesson's one mine is the shop's: its node is the one with the button that sets it off.
+    onInitBlockage(place, "mine", GameCore::getInstance()->store->helperOrdinal("mine"));
 }
 
 void TrainingLevelMine::initEnemiesForMine() {

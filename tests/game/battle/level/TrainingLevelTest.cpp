@@ -158,7 +158,7 @@ TEST_F(TrainingLevelTest, TheMineLessonLocksInputUntilTheMineIsUsedAndSparesFlye
     };
     const auto lesson = std::dynamic_pointer_cast<TrainingLevelMine>(start(description("level_8", 8, {{1}})));
     ASSERT_TRUE(lesson);
-    EXPECT_EQ(blockages, (std::vector<std::string>{"mine 3 at 1770,450"}));
+    EXPECT_EQ(blockages, (std::vector<std::string>{"mine 1 at 1770,450"}));
     EXPECT_EQ(lesson->enemies.size(), 3u);
     const int items = GameCore::getInstance()->stash->getSuperattackItem("character-1");
 

@@ -1,0 +1,102 @@
+#include "game/battle/scene/Autoplayer.h"
+
+#include "BattleSceneTest.h"
+#include "engine/base/SettingsStore.h"
+#include "game/data/LevelProgress.h"
+#include "game/data/MapLevels.h"
+#include "game/data/Stash.h"
+#include "game/data/Store.h"
+
+namespace {
+
+// The campaign's lessons played by the autoplayer through the real scene on the shipped catalogs,
+// each from the state in which a player meets it: every earlier level of the map won.
+class AutoplayerTest : public BattleSceneTest {
+protected:
+    static constexpr int mineLessonLevel = 7; // the first ordinary level after the mine opens
+
+    // Records the wins of every map level numbered below `number` and loads the player's data
+    // again, as a launch after those wins would; a player past level 7 has had the mine lesson.
+    void winLevelsBefore(int number) {
+        for (int earlier = 1; earlier < number; ++earlier) {
+            LevelProgress::saveComplete(levelNamed(earlier));
+        }
+        if (number > mineLessonLevel) {
+            engine::SettingsStore::shared().setBool(LevelManager::mineTrainingKey, true);
+        }
+        GameCore* core = GameCore::getInstance();
+        core->store.reset();
+        core->stash = std::make_shared<Stash>();
+        core->store = std::make_shared<Store>(*core->stash);
+    }
+
+    static std::string levelNamed(int number) { return "level_" + std::to_string(number); }
+
+    // Opens the map's level `number` in a new battle scene, as the map's play button does.
+    void open(int number) {
+        const MapLevels map;
+        for (const auto& group : map.groups) {
+            const auto found = group.find(levelNamed(number));
+            if (found != group.end()) {
+                start(found->second);
+                return;
+            }
+        }
+        FAIL() << "the map has no " << levelNamed(number);
+    }
+
+    // Lets the autoplayer play the open battle until it ends (at most the autoplay time limit);
+    // true when it was won.
+    bool playToTheEnd() {
+        Autoplayer player(*scene);
+        const int frames = static_cast<int>(900 / engine::SceneHarness::frameSeconds);
+        for (int frame = 0; frame < frames && !player.isFinished(); ++frame) {
+            player.step(engine::SceneHarness::frameSeconds);
+            harness.stepFrames(1);
+        }
+        EXPECT_TRUE(player.isFinished()) << player.summary();
+
+        return player.isFinished() && scene->outcome().result()->won;
+    }
+};
+
+struct Lesson {
+    int level;
+    const char* type;
+};
+
+class LessonTest : public AutoplayerTest, public ::testing::WithParamInterface<Lesson> {};
+
+TEST_P(LessonTest, TheAutoplayerFinishesTheLessonAndItsWinIsRecorded) {
+    winLevelsBefore(GetParam().level);
+    open(GetParam().level);
+    ASSERT_EQ(scene->level().getLvlType(), GetParam().type);
+    EXPECT_TRUE(playToTheEnd());
+    EXPECT_TRUE(LevelProgress::isComplete(levelNamed(GetParam().level)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, LessonTest,
+                         ::testing::Values(Lesson{1, "training"}, Lesson{3, "training"},
+                                           Lesson{6, "training"}, Lesson{7, "training_mine"},
+                                           Lesson{10, "training"}, Lesson{14, "training"}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+
+TEST_F(AutoplayerTest, AfterLevelFiveTheMineLessonIsPlayedThroughAndNotOfferedAgain) {
+    winLevelsBefore(5);
+    open(5);
+    ASSERT_EQ(scene->level().getLvlType(), "simple");
+    ASSERT_TRUE(playToTheEnd());
+
+    open(6); // the hero lesson comes first and places the mine the victory unlocked
+    ASSERT_TRUE(playToTheEnd());
+
+    open(mineLessonLevel);
+    ASSERT_EQ(scene->level().getLvlType(), "training_mine");
+    EXPECT_TRUE(playToTheEnd());
+    EXPECT_TRUE(engine::SettingsStore::shared().getBool(LevelManager::mineTrainingKey, false));
+
+    open(mineLessonLevel);
+    EXPECT_NE(scene->level().getLvlType(), "training_mine");
+}
+
+} // namespace
