@@ -1,11 +1,17 @@
 #include "game/data/MapLevels.h"
 
+#include "game/core/CatalogError.h"
 #include "game/data/CatalogAsset.h"
 #include "game/data/LevelProgress.h"
 
 namespace {
 
 constexpr int backgroundCount = 3;
+const std::string mapFile = "level_map.json";
+const std::string enemyFile = "enemies.json";
+// How a wave's kind numbers and a level's boss number name their records in the enemy catalog.
+const std::string enemyPrefix = "enemy-";
+const std::string bossPrefix = "boss-";
 
 } // namespace
 
@@ -15,13 +21,14 @@ MapLevels::MapLevels() {
 }
 
 void MapLevels::loadMapData() {
-    const CatalogAsset catalog("level_map.json");
+    const CatalogAsset catalog(mapFile);
     const CatalogValue root = catalog.root();
     for (const std::string& groupName : root.memberNames()) {
         const int background = static_cast<int>(groups.size()) % backgroundCount + 1;
         std::map<std::string, levelInfoStuct>& group = groups.emplace_back();
         for (const CatalogValue& record : root.member(groupName).records()) {
             levelInfoStuct level = parseItemLevel(record);
+            checkLevel(level);
             level.background = background;
             group.emplace(level.name, std::move(level)); // the first record of a name wins
         }
@@ -55,6 +62,41 @@ std::vector<std::vector<int>> MapLevels::parseWaves(const CatalogValue& waves) {
         result.push_back(waves.member("wave" + std::to_string(n)).integers());
     }
     return result;
+}
+
+void MapLevels::checkLevel(const levelInfoStuct& level) {
+    if (static_cast<int>(level.waves.size()) > maxWavesPerLevel) {
+        throw CatalogError(mapFile, level.name + " has " + std::to_string(level.waves.size()) +
+                                        " waves, more than " + std::to_string(maxWavesPerLevel));
+    }
+    for (std::size_t i = 0; i < level.waves.size(); ++i) {
+        const std::string wave = level.name + ", wave " + std::to_string(i + 1);
+        if (static_cast<int>(level.waves[i].size()) > maxEnemiesPerWave) {
+            throw CatalogError(mapFile, wave + " has " + std::to_string(level.waves[i].size()) +
+                                            " enemies, more than " + std::to_string(maxEnemiesPerWave));
+        }
+        for (const int kind : level.waves[i]) {
+            checkKind(wave, enemyPrefix + std::to_string(kind));
+        }
+    }
+    if (level.boss != 0) {
+        checkKind(level.name + "'s boss", bossPrefix + std::to_string(level.boss));
+    }
+}
+
+void MapLevels::checkKind(const std::string& where, const std::string& kind) {
+    if (!enemyKindsRead_) {
+        const CatalogAsset catalog(enemyFile);
+        for (const char* array : {"enemies", "bosses"}) {
+            for (const CatalogValue& record : catalog.root().member(array).elements()) {
+                enemyKinds_.insert(record.member("name").text());
+            }
+        }
+        enemyKindsRead_ = true;
+    }
+    if (enemyKinds_.count(kind) == 0) {
+        throw CatalogError(mapFile, where + ": " + enemyFile + " has no \"" + kind + "\"");
+    }
 }
 
 void MapLevels::setLevelAvailable(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "game/data/levelInfoStuct.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,15 @@ class CatalogValue;
 
 // The campaign map ("level_map.json") joined with the saved progress: which levels exist, how they
 // open one another, and which may be played. Built fresh by each user, so it always sees the progress
-// as saved at that moment; it never writes progress itself.
+// as saved at that moment; it never writes progress itself. A map whose waves or bosses name a kind
+// the enemy catalog ("enemies.json") does not have, or that is larger than a battle can hold, is
+// refused with a CatalogError naming the level.
 class MapLevels {
 public:
+    // A battle stays playable with this many enemies in one wave and this many waves in a level.
+    static constexpr int maxEnemiesPerWave = 60;
+    static constexpr int maxWavesPerLevel = 30;
+
     MapLevels();
     virtual ~MapLevels() = default;
 
@@ -31,7 +38,12 @@ public:
     std::string lastCompleteLevel; // where the map scrolls to
 
 private:
+    std::set<std::string> enemyKinds_; // read from the enemy catalog when the first level names one
+    bool enemyKindsRead_ = false;
+
     static levelInfoStuct parseItemLevel(const CatalogValue& record);
     static std::vector<std::vector<int>> parseWaves(const CatalogValue& waves);
+    void checkLevel(const levelInfoStuct& level);
+    void checkKind(const std::string& where, const std::string& kind);
     void setAvailableEverywhere(const std::string& name);
 };

@@ -1,9 +1,13 @@
 #include "game/data/MapLevels.h"
 
 #include "DataTest.h"
+#include "game/core/CatalogError.h"
 #include "game/data/LevelProgress.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <unistd.h>
 
 class MapLevelsTest : public DataTest {
 protected:
@@ -106,3 +110,72 @@ TEST_F(MapLevelsTest, AnEmptyMapHasNoGroupsAndNothingToScrollTo) {
     EXPECT_EQ(map.lastCompleteLevel, "");
     EXPECT_EQ(map.getNextLevel(0).name, "");
 }
+
+namespace {
+
+std::string kinds(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+        list += i == 0 ? "1" : ",1";
+    }
+    return "[" + list + "]";
+}
+
+std::string waves(int count, int enemies) {
+    std::string members;
+    for (int i = 1; i <= count; ++i) {
+        members += (i == 1 ? "\"wave" : ",\"wave") + std::to_string(i) + "\":" + kinds(enemies);
+    }
+    return "{" + members + "}";
+}
+
+struct MapCase {
+    std::string name;
+    std::string level;   // the one chapter's one record
+    std::string refusal; // empty: the map loads
+};
+
+class MapLevelsLimitTest : public DataTest, public ::testing::WithParamInterface<MapCase> {
+protected:
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        DataTest::TearDown();
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ostrevan-map-" + std::to_string(::getpid()));
+};
+
+} // namespace
+
+// A kind the enemy catalog lacks would stop the battle when its wave comes, and a wave or a level too
+// large would stall it: such a map is refused at load, naming the level.
+TEST_P(MapLevelsLimitTest, AMapNamingAMissingKindOrLargerThanABattleHoldsIsRefusedNamingTheLevel) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "enemies.json")
+        << R"({"enemies": [{"name": "enemy-1"}, {"name": "enemy-2"}], "bosses": [{"name": "boss-1"}]})";
+    std::ofstream(folder / "level_map.json") << "{\"chapter\": [" << GetParam().level << "]}";
+    engine::AssetFiles::setSharedRoot(folder.string());
+    std::string refusal;
+    try {
+        const MapLevels map;
+        EXPECT_EQ(map.groups.front().size(), 1u);
+    } catch (const CatalogError& error) {
+        refusal = error.what();
+    }
+    EXPECT_EQ(refusal, GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, MapLevelsLimitTest,
+    ::testing::Values(
+        MapCase{"unknownEnemy", R"({"name": "level_1", "waves": {"wave1": [1], "wave2": [2, 9]}})",
+                R"(level_map.json: level_1, wave 2: enemies.json has no "enemy-9")"},
+        MapCase{"unknownBoss", R"({"name": "level_3", "boss": 4, "waves": {"wave1": [1]}})",
+                R"(level_map.json: level_3's boss: enemies.json has no "boss-4")"},
+        MapCase{"largestBattle", R"({"name": "level_5", "boss": 1, "waves": )" + waves(30, 60) + "}", ""},
+        MapCase{"hugeWave", R"({"name": "level_2", "waves": )" + waves(1, 61) + "}",
+                "level_map.json: level_2, wave 1 has 61 enemies, more than 60"},
+        MapCase{"tooManyWaves", R"({"name": "level_4", "waves": )" + waves(31, 1) + "}",
+                "level_map.json: level_4 has 31 waves, more than 30"}),
+    [](const auto& info) { return info.param.name; });
