@@ -58,12 +58,10 @@ int transferSave(const LaunchOptions& options) {
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int runGame(const std::vector<std::string>& arguments) {
     LaunchOptions options;
     try {
-        options = LaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+        options = LaunchOptions::parse(arguments);
     } catch (const std::invalid_argument& error) {
         std::cerr << "ostrevan: " << error.what() << '\n';
         return 2;
@@ -104,4 +102,18 @@ int main(int argc, char** argv) {
 #else
     return DesktopLaunch(options).run();
 #endif
+}
+
+} // namespace
+
+// Whatever stops the game on the way says so and ends it with status 1, never with an abort.
+int main(int argc, char** argv) {
+    try {
+        return runGame(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::cerr << "ostrevan: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "ostrevan: stopped by a failure of unknown kind\n";
+    }
+    return 1;
 }
