@@ -4,10 +4,13 @@
 #include "engine/base/Random.h"
 #include "engine/base/TemporarySettingsStore.h"
 
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,4 +159,148 @@ TEST(SettingsStore, KilledWriterLosesNoWriteThatHadReturned) {
         expectedNext = lastAcknowledged + 1;
     }
     EXPECT_GT(expectedNext, 40); // the writer really got writes through
+}
+
+namespace {
+
+// Runs `check` in a child process that may not write files it does not own (root gives up its
+// rights for it); the child's exit status is the check's result.
+int runUnprivileged(const std::function<int()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(90);
+        }
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// The store's messages while `body` runs.
+std::vector<std::string> logged(const std::function<void()>& body) {
+    std::vector<std::string> messages;
+    engine::Log::setSink([&](engine::LogLevel, const std::string& m) { messages.push_back(m); });
+    body();
+    engine::Log::setSink(nullptr);
+    return messages;
+}
+
+bool mentions(const std::vector<std::string>& messages, const std::string& text) {
+    return messages.size() == 1 && messages[0].find(text) != std::string::npos &&
+           messages[0].find("moved") == std::string::npos;
+}
+
+// A store file with gold 5 in a folder the unprivileged child can enter but not write.
+fs::path savedGold(const TemporarySettingsStore& temp) {
+    const fs::path folder = temp.folder() / "shared";
+    fs::create_directories(folder);
+    SettingsStore(folder / "settings.sqlite3").setInt("gold", 5);
+    fs::permissions(temp.folder(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    fs::permissions(folder / "settings.sqlite3", fs::perms::owner_read | fs::perms::others_read);
+    return folder / "settings.sqlite3";
+}
+
+} // namespace
+
+// Read-only is not damage: the file stays as it is, the game plays on its progress in memory and
+// says once that nothing will be saved.
+TEST(SettingsStore, AReadOnlyFileIsKeptAndPlayedInMemoryWithOneWarning) {
+    TemporarySettingsStore temp;
+    const fs::path file = savedGold(temp);
+    const int result = runUnprivileged([&] {
+        std::unique_ptr<SettingsStore> store;
+        const auto messages = logged([&] {
+            store = std::make_unique<SettingsStore>(file);
+            store->setInt("gold", 7);
+            store->setInt("gold", 8);
+        });
+        return store->getInt("gold", 0) == 8 && store->isSavingDisabled() &&
+                       !store->savingProblem().empty() && mentions(messages, "cannot be written")
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(movedAside(file.parent_path()).empty());
+    EXPECT_EQ(SettingsStore(file).getInt("gold", 0), 5);
+}
+
+// Nothing is moved where nothing can move, and the messages say what did happen.
+TEST(SettingsStore, AStoreThatCannotBeCreatedOrMovedSaysSoAndMovesNothing) {
+    TemporarySettingsStore temp;
+    const fs::path file = savedGold(temp);
+    std::ofstream(file.parent_path() / "damaged.sqlite3", std::ios::binary) << std::string(8192, '\x5a');
+    const int result = runUnprivileged([&] {
+        const auto created =
+            logged([&] { SettingsStore(file.parent_path() / "new.sqlite3").setInt("gold", 1); });
+        const auto damaged = logged([&] { SettingsStore(file.parent_path() / "damaged.sqlite3"); });
+        return (mentions(created, "cannot be created") ? 0 : 1) +
+               (damaged.size() == 1 && damaged[0].find("could not be moved aside") != std::string::npos ? 0
+                                                                                                        : 2);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fs::exists(file.parent_path() / "damaged.sqlite3"));
+    EXPECT_TRUE(movedAside(file.parent_path()).empty());
+}
+
+// Another program holding the file is not damage: the store waits a bounded time, then says the
+// data directory is in use, and the file is left alone.
+TEST(SettingsStore, AFileLockedByAnotherProgramIsBusyNotCorrupt) {
+    TemporarySettingsStore temp;
+    const fs::path file = temp.folder() / "locked.sqlite3";
+    SettingsStore(file).setInt("gold", 5);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE settings SET value = 6;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    try {
+        SettingsStore store(file, std::chrono::milliseconds(100));
+        ADD_FAILURE() << "opened a locked store";
+    } catch (const engine::SettingsStoreBusy& busy) {
+        EXPECT_NE(std::string(busy.what()).find("is in use"), std::string::npos) << busy.what();
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(movedAside(temp.folder()).empty());
+    EXPECT_EQ(SettingsStore(file).getInt("gold", 0), 5);
+}
+
+// A write that fails for a passing reason is kept, read back, and saved with the next change.
+TEST(SettingsStore, AFailedWriteIsKeptAndSavedWithTheNextChange) {
+    TemporarySettingsStore temp;
+    const fs::path file = temp.folder() / "busy.sqlite3";
+    SettingsStore store(file, std::chrono::milliseconds(50));
+    store.setInt("gold", 5);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto messages = logged([&] {
+        store.setInt("gold", 120);
+        store.setString("level_progresslevel_3", "1");
+    });
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_FALSE(store.savingProblem().empty());
+    EXPECT_EQ(store.getInt("gold", 0), 120);
+    EXPECT_EQ(store.keysWithPrefix("level_progress"), std::vector<std::string>{"level_progresslevel_3"});
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(store.flush());
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.setInt("money", 3);
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    SettingsStore reopened(file);
+    EXPECT_EQ(reopened.getInt("gold", 0), 120);
+    EXPECT_EQ(reopened.getString("level_progresslevel_3", ""), "1");
+    EXPECT_EQ(reopened.getInt("money", 0), 3);
+}
+
+TEST(SettingsStore, KeepsSixtyFourBitValues) {
+    TemporarySettingsStore temp;
+    temp.store().setInt64("saved_time", 4'102'444'800); // 2100-01-01
+    EXPECT_EQ(temp.reopen().getInt64("saved_time", 0), 4'102'444'800);
+    EXPECT_EQ(temp.store().getInt("saved_time", 0), INT_MAX); // an int reader sees it clamped, never wrapped
 }
