@@ -25,6 +25,18 @@ public:
     std::int64_t now() const override;
 };
 
+// The system clock moved by a fixed number of seconds, forwards or back: the game run against a
+// moved clock without touching the machine's (the development option --clock-offset).
+class OffsetWallClock : public WallClock {
+public:
+    explicit OffsetWallClock(std::int64_t offsetSeconds) : offset_(offsetSeconds) {}
+    std::int64_t now() const override { return system_.now() + offset_; }
+
+private:
+    SystemWallClock system_;
+    std::int64_t offset_;
+};
+
 class FakeWallClock : public WallClock {
 public:
     explicit FakeWallClock(std::int64_t start = 1'700'000'000) : now_(start) {}

@@ -1,8 +1,12 @@
 #include "game/app/LaunchOptions.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
+
+constexpr int minWindowSide = 64;
 
 class ArgumentReader {
 public:
@@ -10,11 +14,31 @@ public:
 
     bool done() const { return next_ >= arguments_.size(); }
     const std::string& take() { return arguments_[next_++]; }
+    // An empty value is refused like a missing one: it would silently mean the default.
     const std::string& value(const std::string& option) {
-        if (done()) {
+        if (done() || arguments_[next_].empty()) {
             throw std::invalid_argument(option + " needs a value");
         }
         return take();
+    }
+    const std::string& choice(const std::string& option, const std::vector<std::string>& allowed) {
+        const std::string& text = value(option);
+        if (std::find(allowed.begin(), allowed.end(), text) == allowed.end()) {
+            std::string list;
+            for (const std::string& name : allowed) {
+                list += (list.empty() ? "" : ", ") + name;
+            }
+            throw std::invalid_argument(option + " needs one of " + list + ", not \"" + text + "\"");
+        }
+        return text;
+    }
+    const std::string& folder(const std::string& option) {
+        const std::string& text = value(option);
+        std::error_code error;
+        if (!std::filesystem::is_directory(text, error)) {
+            throw std::invalid_argument(option + ": there is no folder \"" + text + "\"");
+        }
+        return text;
     }
     int number(const std::string& option) {
         const std::string& text = value(option);
@@ -27,6 +51,21 @@ public:
         }
         if (used != text.size() || result < 0) {
             throw std::invalid_argument(option + " needs a whole number, not \"" + text + "\"");
+        }
+        return result;
+    }
+
+    std::int64_t signedNumber(const std::string& option) {
+        const std::string& text = value(option);
+        std::size_t used = 0;
+        std::int64_t result = 0;
+        try {
+            result = std::stoll(text, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != text.size()) {
+            throw std::invalid_argument(option + " needs a whole number of seconds, not \"" + text + "\"");
         }
         return result;
     }
@@ -46,11 +85,16 @@ void parseWindowSize(const std::string& text, LaunchOptions& options) {
         const std::string w = text.substr(0, x), h = text.substr(x + 1);
         options.windowWidth = std::stoi(w, &usedW);
         options.windowHeight = std::stoi(h, &usedH);
-        if (usedW != w.size() || usedH != h.size() || options.windowWidth < 64 || options.windowHeight < 64) {
+        if (usedW != w.size() || usedH != h.size() || options.windowWidth < minWindowSide ||
+            options.windowHeight < minWindowSide || options.windowWidth > LaunchOptions::maxWindowWidth ||
+            options.windowHeight > LaunchOptions::maxWindowHeight) {
             throw std::invalid_argument("bad size");
         }
     } catch (const std::exception&) {
-        throw std::invalid_argument("--window needs a size like 1280x720, not \"" + text + "\"");
+        throw std::invalid_argument(
+            "--window needs a size like 1280x720, from " + std::to_string(minWindowSide) + "x" +
+            std::to_string(minWindowSide) + " to " + std::to_string(LaunchOptions::maxWindowWidth) + "x" +
+            std::to_string(LaunchOptions::maxWindowHeight) + ", not \"" + text + "\"");
     }
 }
 
@@ -77,19 +121,16 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
             options.pendingNotifications = true;
         } else if (option == "--frames") {
             options.frames = reader.number(option);
+        } else if (option == "--clock-offset") {
+            options.clockOffset = reader.signedNumber(option);
         } else if (option == "--screenshot") {
             options.screenshot = reader.value(option);
         } else if (option == "--data-dir") {
             options.dataDir = reader.value(option);
         } else if (option == "--assets") {
-            options.assetDir = reader.value(option);
+            options.assetDir = reader.folder(option);
         } else if (option == "--start") {
-            options.start = reader.value(option);
-            if (options.start != "splash" && options.start != "menu" && options.start != "map" &&
-                options.start != "shop") {
-                throw std::invalid_argument("--start needs splash, menu, map or shop, not \"" +
-                                            options.start + "\"");
-            }
+            options.start = reader.choice(option, startScenes);
         } else if (option == "--level") {
             options.level = reader.value(option);
         } else if (option == "--render-layout") {
@@ -135,5 +176,6 @@ std::string LaunchOptions::usage() {
            "  --pending-notifications  list the reminders waiting to be shown\n"
            "  --export-save FILE       write the progress and balances to FILE (JSON)\n"
            "  --import-save FILE       replace the progress and balances by FILE's\n"
-           "                           (checked whole first; the old store is kept beside)\n";
+           "                           (checked whole first; the old store is kept beside)\n"
+           "  --clock-offset SECONDS   run the game's clock this far ahead (negative: behind)\n";
 }

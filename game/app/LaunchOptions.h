@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,19 +15,26 @@ struct LaunchOptions {
     bool drawEveryFrame = false; // with --headless --fast: draw frames nobody looks at too
     bool autoplay = false;       // with --level: the autoplayer plays the level
     bool pendingNotifications = false;
-    std::optional<int> frames;   // stop after this many frames
-    std::string screenshot;      // PNG written after the last frame
-    std::string dataDir;         // where the settings store lives
-    std::string assetDir;        // where the assets are
-    std::string start;           // first scene: "splash" (default), "map", ...
-    std::string level;           // a level name to open directly in battle
-    std::string renderLayout;    // a layout file to draw at the design size
-    std::string previewSkeleton; // a skeleton path to draw mid-animation
-    std::string animation;       // with --preview-skeleton
-    std::string exportSave;      // a file to write the player's progress to, then stop
-    std::string importSave;      // a saved game to replace the player's progress by, then stop
+    std::optional<int> frames;    // stop after this many frames
+    std::int64_t clockOffset = 0; // seconds the game's wall clock runs ahead of the system's (behind: < 0)
+    std::string screenshot;       // PNG written after the last frame
+    std::string dataDir;          // where the settings store lives
+    std::string assetDir;         // where the assets are
+    std::string start;            // first scene: "splash" (default), "map", ...
+    std::string level;            // a level name to open directly in battle
+    std::string renderLayout;     // a layout file to draw at the design size
+    std::string previewSkeleton;  // a skeleton path to draw mid-animation
+    std::string animation;        // with --preview-skeleton
+    std::string exportSave;       // a file to write the player's progress to, then stop
+    std::string importSave;       // a saved game to replace the player's progress by, then stop
     int windowWidth = 1280;
     int windowHeight = 720;
+
+    // The scenes `--start` may name.
+    static inline const std::vector<std::string> startScenes = {"splash", "menu", "map", "shop"};
+    // The largest window asked for is 8K: a framebuffer beyond it is memory no screen shows.
+    static constexpr int maxWindowWidth = 7680;
+    static constexpr int maxWindowHeight = 4320;
 
     // Throws std::invalid_argument with a message for the player.
     static LaunchOptions parse(const std::vector<std::string>& arguments);

@@ -5,6 +5,7 @@
 #include "engine/base/WallClock.h"
 #include "game/app/AssetDirectory.h"
 #include "game/app/DataDirectory.h"
+#include "game/app/DataDirectoryLock.h"
 #include "game/app/DesktopLaunch.h"
 #include "game/app/LaunchOptions.h"
 #include "game/app/SaveTransfer.h"
@@ -77,12 +78,17 @@ int runGame(const std::vector<std::string>& arguments) {
         return 0;
     }
 
+    if (options.clockOffset != 0) {
+        engine::WallClock::install(std::make_shared<engine::OffsetWallClock>(options.clockOffset));
+    }
+    const std::filesystem::path data = dataDirectory(options.dataDir);
+    const DataDirectoryLock oneGame(data); // a save is not exported or replaced under a running game either
     if (!options.exportSave.empty() || !options.importSave.empty()) {
         engine::AssetFiles::setSharedRoot(assetDirectory(options.assetDir, programFolder()));
         return transferSave(options);
     }
 
-    engine::SettingsStore::openShared(dataDirectory(options.dataDir) / "settings.sqlite3");
+    engine::SettingsStore::openShared(data / "settings.sqlite3");
 #ifdef __EMSCRIPTEN__
     // The page's data folder lives in memory: every commit is copied to the browser's storage.
     engine::SettingsStore::shared().setAfterCommit(&engine::BrowserPage::saveStorage);

@@ -1,5 +1,6 @@
 #include "game/app/LaunchOptions.h"
 
+#include "engine/base/WallClock.h"
 #include "game/app/DataDirectory.h"
 
 #include <cstdlib>
@@ -35,6 +36,14 @@ TEST(LaunchOptions, RefusesBadInputNamingTheOption) {
         {{"--start", "battle"}, "--start"},
         {{"--export-save"}, "--export-save"},
         {{"--export-save", "a.json", "--import-save", "b.json"}, "--import-save"},
+        {{"--window", "30000x30000"}, "--window needs a size like 1280x720, from 64x64 to 7680x4320"},
+        {{"--frames", ""}, "--frames needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--render-layout", ""}, "--render-layout needs a value"},
+        {{"--level", ""}, "--level needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--start", "bogus"}, "--start needs one of splash, menu, map, shop, not \"bogus\""},
+        {{"--assets", "/nonexistent"}, "--assets: there is no folder \"/nonexistent\""},
     };
     for (const auto& [arguments, named] : cases) {
         try {
@@ -53,6 +62,15 @@ TEST(LaunchOptions, SaveTransferTakesAFileAndIsOffByDefault) {
     EXPECT_EQ(LaunchOptions::parse({"--import-save", "in.json"}).importSave, "in.json");
 }
 
+TEST(LaunchOptions, AcceptsTheLargestWindowAnExistingAssetFolderAndEveryStartScene) {
+    const auto options = LaunchOptions::parse({"--window", "7680x4320", "--assets", OSTREVAN_ASSET_DIR});
+    EXPECT_EQ(options.windowWidth, 7680);
+    EXPECT_EQ(options.assetDir, OSTREVAN_ASSET_DIR);
+    for (const std::string& scene : LaunchOptions::startScenes) {
+        EXPECT_EQ(LaunchOptions::parse({"--start", scene}).start, scene);
+    }
+}
+
 TEST(DataDirectory, OverrideThenXdgThenHome) {
     setenv("XDG_DATA_HOME", "/xdg", 1);
     setenv("HOME", "/home/p", 1);
@@ -60,4 +78,15 @@ TEST(DataDirectory, OverrideThenXdgThenHome) {
     EXPECT_EQ(dataDirectory(""), "/xdg/ostrevan");
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(dataDirectory(""), "/home/p/.local/share/ostrevan");
+}
+
+TEST(LaunchOptions, TheClockOffsetMovesTheGamesClockEitherWay) {
+    EXPECT_EQ(LaunchOptions::parse({"--clock-offset", "-86400"}).clockOffset, -86400);
+    EXPECT_EQ(LaunchOptions::parse({"--clock-offset", "3000000000"}).clockOffset, 3'000'000'000);
+    EXPECT_EQ(LaunchOptions::parse({}).clockOffset, 0);
+    EXPECT_THROW(LaunchOptions::parse({"--clock-offset", "soon"}), std::invalid_argument);
+    const engine::OffsetWallClock ahead(3'000'000'000);
+    const std::int64_t system = engine::SystemWallClock().now();
+    EXPECT_GE(ahead.now() - system, 3'000'000'000);
+    EXPECT_LE(ahead.now() - system, 3'000'000'001);
 }
