@@ -3,6 +3,7 @@
 #include "engine/base/SettingsStore.h"
 #include "engine/base/WallClock.h"
 #include "game/core/Localization.h"
+#include "game/core/SaturatedInt.h"
 #include "game/core/TimerManager.h"
 #include "game/services/notification/LocalNotification.h"
 
@@ -24,11 +25,6 @@ engine::SettingsStore& settings() {
 
 std::int64_t wallNow() {
     return engine::WallClock::current().now();
-}
-
-// The settings store keeps ints: a time beyond their range is saved at its end.
-int toSavedSeconds(std::int64_t unixSeconds) {
-    return static_cast<int>(std::clamp<std::int64_t>(unixSeconds, INT_MIN, INT_MAX));
 }
 
 // Registers a locked countdown (locked timers run on while the battle pauses all others, so energy
@@ -112,7 +108,8 @@ bool Stash::removeGold(int amount) {
 }
 
 void Stash::credit(int& balance, int amount) {
-    balance += amount;
+    // A balance stops at the largest amount it can hold rather than wrap round to a debt.
+    balance = saturatedInt(static_cast<long double>(balance) + amount);
     if (amount > 0) {
         updateStash();
     }
@@ -186,7 +183,7 @@ void Stash::updateEnergy() {
         return;
     }
     lastTickTime = wallNow();
-    settings().setInt(beginTimeEnergyKey, toSavedSeconds(lastTickTime));
+    settings().setInt64(beginTimeEnergyKey, lastTickTime);
     if (energyCountdown <= 0) {
         energyCountdown = TIME_COLLECT_ENERGY;
     }
@@ -236,7 +233,7 @@ void Stash::checkDifferenceTime() {
 
 void Stash::checkDifferenceTimeLastPlay() {
     const std::int64_t now = wallNow();
-    const std::int64_t begin = settings().getInt(beginTimeEnergyKey, toSavedSeconds(now));
+    const std::int64_t begin = settings().getInt64(beginTimeEnergyKey, now);
     const int length = std::clamp(settings().getInt(timerEnergyKey, secondsPerEnergy), 1, secondsPerEnergy);
     creditGap(std::abs(begin - now), length);
     if (energy == BEGIN_ENERGY) {

@@ -32,7 +32,7 @@ void AdHelper::show() {
 bool AdHelper::isAvailableAdsEnergy() {
     auto& settings = engine::SettingsStore::shared();
     const auto now = engine::WallClock::current().now();
-    const std::int64_t windowStart = settings.getInt(timeFirstShowKey, static_cast<int>(now));
+    const std::int64_t windowStart = settings.getInt64(timeFirstShowKey, now);
     // Absolute on purpose: a clock moved back by a whole window refills the counter too.
     if (std::llabs(windowStart - now) >= adsWindowSeconds) {
         settings.setInt(countAdsKey, maxAds);
@@ -47,7 +47,7 @@ void AdHelper::useOneAdsForX2Score() {
     auto& settings = engine::SettingsStore::shared();
     const int left = settings.getInt(countAdsKey, maxAds);
     if (left == maxAds) {
-        settings.setInt(timeFirstShowKey, static_cast<int>(engine::WallClock::current().now()));
+        settings.setInt64(timeFirstShowKey, engine::WallClock::current().now());
     }
     settings.setInt(countAdsKey, left - 1);
 }

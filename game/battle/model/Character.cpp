@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "game/app/GameCore.h"
+#include "game/core/SaturatedInt.h"
 #include "game/core/TimerManager.h"
 #include "game/data/Stash.h"
 #include "game/data/Store.h"
@@ -186,11 +187,11 @@ int Character::hpPercent() const {
     if (info.hp <= 0) {
         return 0;
     }
-    return static_cast<int>(static_cast<float>(hp) / static_cast<float>(info.hp) * 100.0f);
+    return saturatedInt(static_cast<float>(hp) / static_cast<float>(info.hp) * 100.0f);
 }
 
 bool Character::loseHp(int damage) {
-    hp -= damage;
+    hp = saturatedInt(static_cast<long double>(hp) - damage);
     onUpdateHp(hpPercent()); // before clamping: an overkill reports a negative percentage
     if (hp >= 1) {
         return false;

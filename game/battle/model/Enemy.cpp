@@ -1,6 +1,7 @@
 #include "game/battle/model/Enemy.h"
 
 #include "engine/base/Random.h"
+#include "game/core/SaturatedInt.h"
 #include "game/core/TimerManager.h"
 
 namespace {
@@ -158,11 +159,11 @@ int Enemy::calculateDamageToType(const std::string& damageType, int damage) cons
         return damage;
     }
     const float factor = damageType == type ? sameTypeFactor : otherTypeFactor;
-    return static_cast<int>(static_cast<float>(damage) * factor);
+    return saturatedInt(static_cast<long double>(damage) * factor);
 }
 
 float Enemy::takeDamage(int damage, const std::string& damageType) {
-    currentHp -= calculateDamageToType(damageType, damage);
+    currentHp = saturatedInt(static_cast<long double>(currentHp) - calculateDamageToType(damageType, damage));
     if (hp <= 0) {
         return 0;
     }
@@ -188,7 +189,7 @@ void Enemy::obtainDamage(int damage, const std::string& damageType) {
     if (!dead) {
         reactToHit(percent);
     }
-    onUpdateHp(static_cast<int>(percent)); // a dead enemy hit again reports its negative percentage
+    onUpdateHp(saturatedInt(percent)); // a dead enemy hit again reports its negative percentage
 }
 
 void Enemy::setPause(bool value) {

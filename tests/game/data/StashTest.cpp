@@ -2,6 +2,7 @@
 
 #include "DataTest.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -396,4 +397,29 @@ TEST_F(StashTest, EveryChangeIsOnDiskWhenTheStoreIsOpenedAgain) {
     EXPECT_TRUE(restarted->energyBonusActive);
     EXPECT_EQ(restarted->getSuperattackItem("character-4"), 2);
     EXPECT_EQ(restarted->getSuperattackItem("character-1"), 1);
+}
+
+// Past 2038 a saved time no longer fits an int: it is kept whole, so the next launch measures the
+// real time away rather than years.
+TEST_F(StashTest, TimesAfterTwoThousandThirtyEightAreSavedWhole) {
+    clock->set(4'102'444'800); // 1 January 2100
+    settings.store().setInt(ENERGY, 5);
+    settings.store().setInt64(Stash::beginTimeEnergyKey, clock->now() - 600);
+    settings.store().setInt(Stash::timerEnergyKey, 900);
+    auto stash = start();
+    EXPECT_EQ(stash->energy, 5);
+    EXPECT_EQ(stash->energyCountdown, 300);
+    stash->removeEnergy(1);
+    EXPECT_EQ(settings.store().getInt64(Stash::beginTimeEnergyKey, 0), clock->now());
+}
+
+TEST_F(StashTest, BalancesStopAtTheLargestAmountInsteadOfWrapping) {
+    auto stash = start();
+    stash->addGold(INT_MAX);
+    stash->addGold(INT_MAX);
+    stash->addMoney(INT_MAX);
+    stash->addMoney(1);
+    EXPECT_EQ(stash->gold, INT_MAX);
+    EXPECT_EQ(stash->money, INT_MAX);
+    EXPECT_EQ(settings.store().getInt(GOLD, 0), INT_MAX);
 }

@@ -6,6 +6,7 @@
 #include "game/battle/model/CharacterLer.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -196,6 +197,16 @@ TEST_F(CharacterTest, DeathStopsTheFireAndRebornRestoresEverything) {
                                                      "clear 0", "setup pose", "play 0 idle1"}));
     ler->addHp(50);
     EXPECT_EQ(ler->hp, 100);
+}
+
+TEST_F(CharacterTest, TheLargestDamageTakenTwiceLeavesNoHitPointsWithoutWrapping) {
+    auto hero = make<CharacterArsus>(heroRecord("character-1"));
+    HeroRecorder heard(*hero);
+    hero->obtainDamage(INT_MAX);
+    hero->obtainDamage(INT_MAX);
+    EXPECT_TRUE(hero->dead);
+    EXPECT_EQ(hero->hp, 0);
+    EXPECT_EQ(heard.lines.front().rfind("hp -", 0), 0u); // an overkill, as low as an int goes
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "EnemyRecorder.h"
 #include "EnemyTestSupport.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -101,6 +102,20 @@ TEST(EnemyTest, TwoKillingHitsDestroyItOnce) {
     EXPECT_EQ(heard.lines, (std::vector<std::string>{"hp 0", "destroyed death", "hp -300"}));
     EXPECT_TRUE(enemy->dead);
     EXPECT_FALSE(enemy->canAct);
+}
+
+// The largest damage, typed or not, and hit again: hit points stop at their lowest, never wrap.
+TEST(EnemyTest, TheLargestDamageKillsWithoutWrappingRound) {
+    for (const char* type : {"fire", "ice", ""}) {
+        SCOPED_TRACE(type);
+        auto enemy = makeEnemy(enemyRecord("enemy-1", 100, 1, 500, 300, "fire"));
+        EnemyRecorder heard(*enemy);
+        enemy->obtainDamage(INT_MAX, type);
+        enemy->obtainDamage(INT_MAX, type);
+        EXPECT_TRUE(enemy->dead);
+        EXPECT_EQ(enemy->currentHp, INT_MIN);
+        EXPECT_EQ(heard.lines.front(), "hp 0");
+    }
 }
 
 TEST(EnemyTest, RecordWithoutHitPointsReportsZeroAndDiesOnItsFirstHit) {
