@@ -9,13 +9,25 @@
 #include "game/popup/Popup.h"
 #include "game/popup/findNodeByName.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 
 namespace {
 
-constexpr int secondsPerDay = 86400;
+// Days since 1 January 1970 of a calendar date (years since 1900, months from 0), in no time zone:
+// whole days between two dates however long their days were.
+std::int64_t dayNumber(int yearsSince1900, int month, int day) {
+    const std::int64_t march = month >= 2 ? month - 2 : month + 10; // the year counted from March
+    const std::int64_t year = 1900 + static_cast<std::int64_t>(yearsSince1900) - (month < 2 ? 1 : 0);
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * march + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
 // Degrees per second of the rays behind the gift of the day.
 constexpr float shineTurnSpeed = 30;
 
@@ -37,39 +49,21 @@ DailyPopup* DailyPopup::open(engine::Node* parent) {
 
 int DailyPopup::chechDayOut() {
     auto& settings = engine::SettingsStore::shared();
-    const std::int64_t nowSeconds = engine::WallClock::current().now();
-    std::tm now = engine::WallClock::localTime(nowSeconds);
+    const std::tm now = engine::WallClock::localTime(engine::WallClock::current().now());
     const bool firstCheck = !settings.has(dayKey);
-    const int storedDay = settings.getInt(dayKey, now.tm_mday);
-    const int storedMonth = settings.getInt(monthKey, now.tm_mon);
-    const int storedYear = settings.getInt(yearKey, now.tm_year);
-
-    auto storeToday = [&] {
-        settings.setInt(dayKey, now.tm_mday);
-        settings.setInt(monthKey, now.tm_mon);
-        settings.setInt(yearKey, now.tm_year);
-    };
-    if (now.tm_mday <= storedDay && now.tm_mon <= storedMonth && now.tm_year <= storedYear) {
-        // The date has not moved on. Only a player who never had a check gets a calendar today.
-        if (firstCheck) {
-            storeToday();
-            return 1;
-        }
+    const std::int64_t today = dayNumber(now.tm_year, now.tm_mon, now.tm_mday);
+    const std::int64_t lastDay =
+        dayNumber(settings.getInt(yearKey, now.tm_year), settings.getInt(monthKey, now.tm_mon),
+                  settings.getInt(dayKey, now.tm_mday));
+    // A date before the last check is a clock moved back: no new day, and the later date stays, so
+    // moving the clock forth again gives nothing either.
+    if (!firstCheck && today <= lastDay) {
         return 0;
     }
-    storeToday();
-
-    std::tm stored{};
-    stored.tm_mday = storedDay;
-    stored.tm_mon = storedMonth;
-    stored.tm_year = storedYear;
-    stored.tm_isdst = 0;
-    const std::time_t storedTime = std::mktime(&stored);
-    const std::time_t nowTime = std::mktime(&now);
-    if (storedTime == -1 || nowTime == -1) {
-        return 0;
-    }
-    return static_cast<int>(std::llabs(static_cast<long long>(storedTime) - nowTime) / secondsPerDay);
+    settings.setInt(dayKey, now.tm_mday);
+    settings.setInt(monthKey, now.tm_mon);
+    settings.setInt(yearKey, now.tm_year);
+    return firstCheck ? 1 : static_cast<int>(std::min<std::int64_t>(today - lastDay, INT_MAX));
 }
 
 DailyPopup::DailyPopup(engine::Node* parent, int daysSinceLastCheck) {

@@ -135,3 +135,20 @@ TEST_F(DailyPopupTest, ClosingFromOutsideGrantsNothingButUsesUpTheDay) {
     daily = DailyPopup::open(scene);
     EXPECT_EQ(offeredDay(*daily), 3);
 }
+
+// A clock moved back before the last gift's day brings no new day, and moving it forth again to that
+// day brings none either; the row goes on only from the calendar day after.
+TEST_F(DailyPopupTest, AClockMovedBackGivesNoGiftAndKeepsTheRow) {
+    lastCheckedDaysAgo(0, 2);
+    for (const std::int64_t back : {oneDay, 30 * oneDay, 400 * oneDay}) {
+        harness.clock().set(morning - back);
+        EXPECT_EQ(DailyPopup::chechDayOut(), 0) << back;
+        EXPECT_EQ(DailyPopup::open(scene), nullptr);
+    }
+    harness.clock().set(morning + 3600);
+    EXPECT_EQ(DailyPopup::chechDayOut(), 0);
+    harness.clock().set(morning + oneDay);
+    DailyPopup* daily = DailyPopup::open(scene);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(offeredDay(*daily), 3);
+}
