@@ -1,8 +1,6 @@
 #include "game/screens/BuyPopup.h"
 
 #include "engine/ui/TextLabel.h"
-#include "game/app/GameCore.h"
-#include "game/data/Stash.h"
 #include "game/popup/ControlWiring.h"
 #include "game/popup/Popup.h"
 #include "game/popup/ScreenHandler.h"
@@ -14,35 +12,16 @@ const BuyPopupKind BuyPopup::goldKind = {"Popups/BuyGoldPopup.csb",
                                          "iconResGold",
                                          {255, 255, 255},
                                          "Money",
-                                         {{{"0,99", 2600}, {"1,99", 5200}, {"4,99", 14300}}},
-                                         [](int pack) { IapHelper::getInstance()->purchaseGold(pack); },
-                                         [](int amount) { GameCore::getInstance()->stash->addGold(amount); }};
+                                         {{{"0,99"}, {"1,99"}, {"4,99"}}},
+                                         [](int pack) { IapHelper::getInstance()->purchaseGold(pack); }};
 
-const BuyPopupKind BuyPopup::moneyKind = {
-    "Popups/BuyMoneyPopup.csb",
-    "Interface/Popups/Money",
-    "iconResMoney",
-    {255, 255, 0},
-    "Bonus",
-    {{{"1,99", 40}, {"4,99", 110}, {"9,99", 240}}},
-    [](int pack) { IapHelper::getInstance()->purchaseMoney(pack); },
-    [](int amount) { GameCore::getInstance()->stash->addMoney(amount); }};
-
-namespace {
-
-// The kind and pack (1 to 3) of one of the six products; no kind for any other name.
-std::pair<const BuyPopupKind*, int> packOfProduct(const std::string& productName) {
-    for (const BuyPopupKind* kind : {&BuyPopup::goldKind, &BuyPopup::moneyKind}) {
-        for (int pack = 1; pack <= 3; ++pack) {
-            if (productName == kind->productPrefix + std::to_string(pack)) {
-                return {kind, pack};
-            }
-        }
-    }
-    return {nullptr, 0};
-}
-
-} // namespace
+const BuyPopupKind BuyPopup::moneyKind = {"Popups/BuyMoneyPopup.csb",
+                                          "Interface/Popups/Money",
+                                          "iconResMoney",
+                                          {255, 255, 0},
+                                          "Bonus",
+                                          {{{"1,99"}, {"4,99"}, {"9,99"}}},
+                                          [](int pack) { IapHelper::getInstance()->purchaseMoney(pack); }};
 
 BuyPopup::BuyPopup(engine::Node* parent, const BuyPopupKind& kind) : kind(kind) {
     popup = Popup::create(kind.layoutFile, parent, nullptr, nullptr);
@@ -79,8 +58,9 @@ void BuyPopup::fillItem(int pack) {
         return;
     }
     const BuyPack& offer = kind.packs[pack - 1];
+    const ProductPayment* pays = IapHelper::findProduct(kind.productPrefix + std::to_string(pack));
     addPictureTo(item, "ImageItemPlaceholder", kind.picturePrefix + std::to_string(pack) + ".png");
-    setLabelText(item, "labelCountRes", std::to_string(offer.amount));
+    setLabelText(item, "labelCountRes", std::to_string(pays != nullptr ? pays->amount : 0));
     if (engine::Node* icon = findNodeByName(item, kind.currencyIcon)) {
         icon->setVisible(true);
     }
@@ -96,13 +76,8 @@ void BuyPopup::fillItem(int pack) {
     });
 }
 
-void BuyPopup::onPurchaseSuccess(const std::string& productName) {
-    // The store's word decides what was bought: a success may answer an earlier touch than the last.
-    const auto [bought, pack] = packOfProduct(productName);
-    if (bought) {
-        bought->credit(bought->packs[pack - 1].amount);
-    }
-    close();
+void BuyPopup::onPurchaseSuccess(const std::string&) {
+    close(); // the purchase wrapper has paid what the store delivered
 }
 
 void BuyPopup::close() {

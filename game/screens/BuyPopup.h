@@ -11,10 +11,9 @@
 
 class Popup;
 
-// One pack on sale: the price text shown on its button and the amount shown and credited.
+// One pack on sale: the price text shown on its button (what it pays is the purchase wrapper's).
 struct BuyPack {
     const char* priceText;
-    int amount;
 };
 
 // What tells the gold popup from the money popup.
@@ -26,12 +25,11 @@ struct BuyPopupKind {
     const char* productPrefix; // the store knows pack i as productPrefix + i
     std::array<BuyPack, 3> packs;
     void (*purchase)(int pack); // asks the store for the pack
-    void (*credit)(int amount); // pays the amount into the stash
 };
 
-// A dialog offering three packs of gold or money for real money, bought through IapHelper. When the
-// store reports a success, the product it names is credited (the six products of BuyGoldPopup and
-// BuyMoneyPopup) and the popup closes. Failures and cancellations change nothing. The popup owns it.
+// A dialog offering three packs of gold or money for real money, bought through IapHelper, which pays
+// them. When the store reports a success the popup closes. Failures and cancellations change nothing.
+// The popup owns it.
 class BuyPopup : public PopupController {
 public:
     static const BuyPopupKind goldKind;

@@ -1,6 +1,25 @@
 #include "game/services/IapHelper.h"
 
+#include "game/app/GameCore.h"
+#include "game/data/Stash.h"
+
 IapHelper* IapHelper::instance = nullptr;
+
+const std::array<ProductPayment, 6> IapHelper::products = {{{"Money1", false, 2600},
+                                                            {"Money2", false, 5200},
+                                                            {"Money3", false, 14300},
+                                                            {"Bonus1", true, 40},
+                                                            {"Bonus2", true, 110},
+                                                            {"Bonus3", true, 240}}};
+
+const ProductPayment* IapHelper::findProduct(const std::string& name) {
+    for (const ProductPayment& product : products) {
+        if (name == product.name) {
+            return &product;
+        }
+    }
+    return nullptr;
+}
 
 IapHelper* IapHelper::getInstance() {
     if (!instance) {
@@ -26,6 +45,14 @@ void IapHelper::purchaseMoney(int pack) {
 }
 
 void IapHelper::onSuccess(const engine::Product& product) {
+    if (const ProductPayment* payment = findProduct(product.name)) {
+        Stash& stash = *GameCore::getInstance()->stash;
+        if (payment->money) {
+            stash.addMoney(payment->amount);
+        } else {
+            stash.addGold(payment->amount);
+        }
+    }
     if (onPurchaseSuccess) {
         auto handler = onPurchaseSuccess; // the handler may close its popup, which empties the slot
         handler(product.name);

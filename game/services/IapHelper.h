@@ -2,13 +2,27 @@
 
 #include "engine/platform/PurchaseService.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
-// The one listener of the purchase service. Only a success matters: it reaches the handler of the
-// purchase popup that asked, with the product's name.
+// What one product of the store pays into the stash.
+struct ProductPayment {
+    const char* name;
+    bool money; // money, else gold
+    int amount;
+};
+
+// The one listener of the purchase service. Every approved purchase is paid here, once, from the
+// product the store delivered, whether or not the popup that asked is still open (two packs bought
+// before the store answers are both paid); then the purchase popup's handler, if any, is told.
 class IapHelper : public engine::PurchaseListener {
 public:
+    // "Money" + pack: gold pack 1 to 3; "Bonus" + pack: money pack 1 to 3.
+    static const std::array<ProductPayment, 6> products;
+    // The payment of a product name; null for a name the game does not sell.
+    static const ProductPayment* findProduct(const std::string& name);
+
     static IapHelper* getInstance();
 
     void initIap();
@@ -27,6 +41,7 @@ public:
     void onProductRequestFailure(const std::string& message) override;
     void onRestoreComplete(bool ok, const std::string& message) override;
 
+    // Told after the payment, to show it.
     std::function<void(std::string)> onPurchaseSuccess;
 
 private:

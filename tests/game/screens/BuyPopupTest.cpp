@@ -132,13 +132,18 @@ TEST_F(BuyPopupTest, TheDeliveredProductDecidesWhatIsCredited) {
     }
 }
 
-TEST_F(BuyPopupTest, ASuccessAfterThePopupIsGoneReachesNothing) {
+// Two packs bought before the store answers, and the popup closed before it does: the purchase wrapper
+// pays both, once each; the popup only showed them.
+TEST_F(BuyPopupTest, EveryApprovedPurchaseIsPaidOnceEvenAfterThePopupIsGone) {
     BuyGoldPopup* popup = BuyGoldPopup::open(scene);
     buy(*popup, 1);
+    buy(*popup, 2);
     harness.tap("btnClose");
     const int gold = stash->gold;
-    harness.stepFrames(1); // the success arrives after the close
-    EXPECT_EQ(stash->gold, gold);
+    harness.stepFrames(1); // the successes arrive after the close
+    EXPECT_EQ(stash->gold, gold + 2600 + 5200);
+    harness.stepFrames(3);
+    EXPECT_EQ(stash->gold, gold + 2600 + 5200);
 
     // A scene that goes away takes its popup's handler with it.
     BuyGoldPopup::open(scene);
