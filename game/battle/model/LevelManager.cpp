@@ -239,6 +239,8 @@ void LevelManager::stopGame() {
     pauseGame();
     levelTimerId = -1;
     TimerManager::getInstance()->removeAllTimers();
+    // The level's end is the last chance to save what a failed write left behind.
+    engine::SettingsStore::shared().flush();
 }
 
 void LevelManager::levelCompleteSuccess(bool showShop) {
