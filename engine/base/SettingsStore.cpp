@@ -412,16 +412,6 @@ void SettingsStore::committed() const {
     }
 }
 
-std::string SettingsStore::savingProblem() const {
-    if (savingDisabled_) {
-        return "Progress cannot be saved: the game's data file cannot be written.";
-    }
-    if (!unsaved_.empty()) {
-        return "Progress could not be saved yet; the game keeps trying.";
-    }
-    return "";
-}
-
 std::vector<std::string> SettingsStore::keysWithPrefix(const std::string& prefix) const {
     std::set<std::string> keys;
     sqlite3_stmt* stmt = nullptr;

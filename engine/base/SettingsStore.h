@@ -70,8 +70,6 @@ public:
     bool hasUnsavedChanges() const { return !unsaved_.empty(); }
     // The file could not be written or created: progress lives in memory until the game ends.
     bool isSavingDisabled() const { return savingDisabled_; }
-    // What the player should be told about saving, empty while every write reaches the file.
-    std::string savingProblem() const;
 
     // SQLite's own integrity check of the file.
     bool checkIntegrity() const;

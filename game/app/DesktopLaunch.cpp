@@ -15,6 +15,7 @@
 #include "game/core/Localization.h"
 #include "game/data/GameConfig.h"
 #include "game/media/SpineData.h"
+#include "game/popup/SavingNotice.h"
 #include "game/services/AdHelper.h"
 #include "game/services/FacebookHelper.h"
 #include "game/services/IapHelper.h"
@@ -134,6 +135,7 @@ DesktopLaunch::DesktopLaunch(LaunchOptions options) : options_(std::move(options
 
 // In the reverse order of their making: each one's handlers point into those made before it.
 DesktopLaunch::~DesktopLaunch() {
+    savingNotice_.reset();
     levelLaunch_.reset();
     navigator_.reset();
     application_.reset();
@@ -145,6 +147,7 @@ int DesktopLaunch::run() {
             std::make_unique<engine::Application>(applicationOptions(options_), engine::Stage::shared());
         navigator_ = std::make_unique<ScreenNavigator>([this] { application_->quit(); });
         levelLaunch_ = std::make_unique<LevelLaunch>(options_);
+        savingNotice_ = std::make_unique<SavingNotice>();
         return application_->run([this] {
             startGame();
             if (!options_.level.empty()) {

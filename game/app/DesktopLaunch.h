@@ -8,6 +8,7 @@ namespace engine {
 class Application;
 }
 class LevelLaunch;
+class SavingNotice;
 class ScreenNavigator;
 
 // Starts the game on the desktop shell: the window (or the headless frame) the options ask for, the
@@ -26,4 +27,5 @@ private:
     std::unique_ptr<engine::Application> application_;
     std::unique_ptr<ScreenNavigator> navigator_;
     std::unique_ptr<LevelLaunch> levelLaunch_;
+    std::unique_ptr<SavingNotice> savingNotice_; // tells the player when progress is not being saved
 };

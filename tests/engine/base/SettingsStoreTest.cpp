@@ -217,7 +217,7 @@ TEST(SettingsStore, AReadOnlyFileIsKeptAndPlayedInMemoryWithOneWarning) {
             store->setInt("gold", 8);
         });
         return store->getInt("gold", 0) == 8 && store->isSavingDisabled() &&
-                       !store->savingProblem().empty() && mentions(messages, "cannot be written")
+                       mentions(messages, "cannot be written")
                    ? 0
                    : 1;
     });
@@ -282,7 +282,6 @@ TEST(SettingsStore, AFailedWriteIsKeptAndSavedWithTheNextChange) {
         store.setString("level_progresslevel_3", "1");
     });
     EXPECT_TRUE(store.hasUnsavedChanges());
-    EXPECT_FALSE(store.savingProblem().empty());
     EXPECT_EQ(store.getInt("gold", 0), 120);
     EXPECT_EQ(store.keysWithPrefix("level_progress"), std::vector<std::string>{"level_progresslevel_3"});
     EXPECT_EQ(messages.size(), 1u);
