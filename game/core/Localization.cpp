@@ -26,7 +26,7 @@ void Localization::setLoadFileFunction(LoadFileFunction function) {
 }
 
 Localization::Localization() {
-    load(loadFileFunction ? loadFileFunction(catalogFile) : std::string());
+    texts = readTexts(loadFileFunction ? loadFileFunction(catalogFile) : std::string());
     const std::string fallback = engine::deviceLanguage() == "ru" ? "ru" : "en";
     currentLocale = engine::SettingsStore::shared().getString(localeKey, fallback);
     // A language saved before an update of the texts may be gone: the default serves then.
@@ -35,7 +35,9 @@ Localization::Localization() {
     }
 }
 
-void Localization::load(const std::string& content) {
+std::map<std::string, std::map<std::string, std::string>>
+Localization::readTexts(const std::string& content) {
+    std::map<std::string, std::map<std::string, std::string>> texts;
     const JsonCatalog catalog(catalogFile, content);
     catalog.expect(catalog.root(), Json::objectValue, "(root)");
     for (const std::string& language : catalog.root().getMemberNames()) {
@@ -49,6 +51,7 @@ void Localization::load(const std::string& content) {
             table[key] = text.asString();
         }
     }
+    return texts;
 }
 
 std::string Localization::trans(const std::string& key, const std::string& search,

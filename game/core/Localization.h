@@ -30,8 +30,10 @@ public:
 
     static LoadFileFunction loadFileFunction;
 
+    // The texts of a "localization.json" by language and key; throws CatalogError when it does not parse.
+    static std::map<std::string, std::map<std::string, std::string>> readTexts(const std::string& content);
+
 private:
     Localization();
-    void load(const std::string& content);
     static Localization* _instance;
 };
