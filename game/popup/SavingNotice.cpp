@@ -5,9 +5,11 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
 #include "game/popup/ControlWiring.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -15,7 +17,8 @@ namespace {
 // In front of every popup.
 constexpr int noticeZOrder = 90000;
 constexpr float noticeFontSize = 34;
-constexpr float noticeBelowTop = 60;
+constexpr float noticeHeight = 64;
+constexpr std::uint8_t stripOpacity = 230;
 
 } // namespace
 
@@ -53,11 +56,22 @@ void SavingNotice::show(const std::string& textKey) {
     }
     const engine::Vec2 origin = engine::Stage::shared().visibleOrigin();
     const engine::Size visible = engine::Stage::shared().visibleSize();
+    // A dark strip across the top keeps the line readable over any scene.
+    auto strip = std::make_unique<engine::Node>();
+    strip->setName(nodeName);
+    strip->setContentSize({visible.width, noticeHeight});
+    strip->setPosition({origin.x, origin.y + visible.height - noticeHeight});
+    auto fill = std::make_unique<engine::Panel>(); // a sibling of the text: a parent's colour would tint it
+    fill->setContentSize(strip->contentSize());
+    fill->setBackgroundFilled(true);
+    fill->setColor({0, 0, 0});
+    fill->setOpacity(stripOpacity);
+    strip->addChild(std::move(fill));
     auto label = std::make_unique<engine::TextLabel>(localized(textKey), noticeFontSize);
-    label->setName(nodeName);
     label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition({origin.x + visible.width / 2, origin.y + visible.height - noticeBelowTop});
-    label->runAction(
+    label->setPosition({visible.width / 2, noticeHeight / 2});
+    strip->addChild(std::move(label));
+    strip->runAction(
         engine::actions::sequence(engine::actions::delay(shownSeconds), engine::actions::removeSelf()));
-    scene->addChild(std::move(label), noticeZOrder);
+    scene->addChild(std::move(strip), noticeZOrder);
 }

@@ -14,7 +14,9 @@ class SavingNoticeTest : public ScreenTest {
 protected:
     // The text on screen, empty when no notice shows.
     std::string shown() const {
-        auto* label = findNodeByName<engine::TextLabel>(scene, SavingNotice::nodeName);
+        engine::Node* notice = findNodeByName(scene, SavingNotice::nodeName);
+        auto* label =
+            notice != nullptr ? dynamic_cast<engine::TextLabel*>(notice->children().back().get()) : nullptr;
         return label != nullptr ? label->text() : "";
     }
 };
