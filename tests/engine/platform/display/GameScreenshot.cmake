@@ -1,7 +1,10 @@
 # Runs the game with ARGS (a ;-list) plus "--screenshot SHOT", optionally on a display (ON_DISPLAY),
-# and checks that it succeeds and writes a PNG of WIDTH × HEIGHT pixels.
+# and checks that it succeeds and writes a PNG of WIDTH × HEIGHT pixels. Each run has a data directory
+# of its own: one game at a time may use a data directory, and tests run side by side.
 file(REMOVE "${SHOT}")
-execute_process(COMMAND ${ON_DISPLAY} "${GAME}" ${ARGS} --screenshot "${SHOT}" RESULT_VARIABLE status)
+file(REMOVE_RECURSE "${SHOT}.data")
+execute_process(COMMAND ${ON_DISPLAY} "${GAME}" ${ARGS} --screenshot "${SHOT}" --data-dir "${SHOT}.data"
+                RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the game exited with ${status}")
 endif()
