@@ -63,6 +63,23 @@ int CatalogValue::integer() const {
     return static_cast<int>(value);
 }
 
+int CatalogValue::amount() const {
+    const int value = integer();
+    if (value < 0 || value > maxAmount) {
+        throw CatalogError(file_, "member \"" + path_ + "\" should be from 0 to " +
+                                      std::to_string(maxAmount) + ", not " + std::to_string(value));
+    }
+    return value;
+}
+
+std::vector<int> CatalogValue::amounts() const {
+    std::vector<int> values;
+    for (const CatalogValue& element : elements()) {
+        values.push_back(element.amount());
+    }
+    return values;
+}
+
 float CatalogValue::number() const {
     return checked(Json::realValue, "a number").asFloat();
 }

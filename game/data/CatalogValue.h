@@ -13,6 +13,8 @@ class JsonCatalog;
 // CatalogError naming the file and the member. Views the catalog, which must outlive it.
 class CatalogValue {
 public:
+    static constexpr int maxAmount = 1'000'000;
+
     // The root of `catalog`, which must be an object.
     static CatalogValue rootOf(const JsonCatalog& catalog);
 
@@ -28,6 +30,10 @@ public:
     // Any number, truncated toward zero as the reader's integer conversion does; one outside the
     // 32-bit range is refused.
     int integer() const;
+    // A count, price, hit points, damage or reward: a whole number from 0 to maxAmount; anything else
+    // is refused naming the member, so that no sum or product of catalog values can wrap round.
+    int amount() const;
+    std::vector<int> amounts() const;
     float number() const;
     bool boolean() const;
     std::vector<int> integers() const;

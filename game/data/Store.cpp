@@ -55,7 +55,7 @@ shopItemStruct Store::parseItemLevel(const CatalogValue& record) {
     item.title = record.member("title").text();
     item.description = record.member("description").text();
     item.image = record.member("image").text();
-    item.priceOpening = record.member("priceOpening").integer();
+    item.priceOpening = record.member("priceOpening").amount();
     item.lvlOpening = record.member("lvlOpening").text();
     item.opened = item.priceOpening == 0 || settings().getBool(openedKey + item.name, false) ||
                   LevelProgress::isComplete(item.lvlOpening);
@@ -70,8 +70,8 @@ itemParamStruct Store::parseParam(const CatalogValue& record, const std::string&
     param.name = record.member("name").text();
     param.title = record.member("title").text();
     param.priceType = record.member("priceType").integers();
-    param.price = record.member("price").integers();
-    param.value = record.member("value").integers();
+    param.price = record.member("price").amounts();
+    param.value = record.member("value").amounts();
     param.progress = settings().getInt(progressKey + itemName + param.name, 0);
     return param;
 }

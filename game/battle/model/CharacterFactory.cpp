@@ -64,19 +64,19 @@ characterInfoStruct CharacterFactory::parseItemLevel(const CatalogValue& record)
     info.name = record.member("name").text();
     info.title = record.member("title").text();
     info.typeDamage = record.member("typeDamage").text();
-    info.hp = record.member("hp").integer();
+    info.hp = record.member("hp").amount();
     info.chanceDropMoney = record.member("chanceDropMoney").number();
-    info.pointSaPerKilling = record.member("pointSaPerKilling").integer();
-    info.saValueToUsing = record.member("saValueToUsing").integer();
+    info.pointSaPerKilling = record.member("pointSaPerKilling").amount();
+    info.saValueToUsing = record.member("saValueToUsing").amount();
     for (const CatalogValue& weaponRecord : record.member("weapons").elements()) {
         characterWeapons weapon;
         weapon.name = weaponRecord.member("name").text();
-        weapon.damage = weaponRecord.member("damage").integer();
-        weapon.holder = weaponRecord.member("holder").integer();
+        weapon.damage = weaponRecord.member("damage").amount();
+        weapon.holder = weaponRecord.member("holder").amount();
         weapon.rechargeTime = weaponRecord.member("rechargeTime").number();
-        weapon.bulletsInShot = weaponRecord.member("bulletsInShot").integer();
-        weapon.circleScaterWidth = weaponRecord.member("circleScaterWidth").integer();
-        weapon.circleScaterHeight = weaponRecord.member("circleScaterHeight").integer();
+        weapon.bulletsInShot = weaponRecord.member("bulletsInShot").amount();
+        weapon.circleScaterWidth = weaponRecord.member("circleScaterWidth").amount();
+        weapon.circleScaterHeight = weaponRecord.member("circleScaterHeight").amount();
         weapon.delayShot = weaponRecord.member("delayShot").number();
         info.weapons.push_back(std::move(weapon));
     }

@@ -81,14 +81,14 @@ enemyInfoStruct EnemiesFactory::parseItemLevel(const CatalogValue& record) const
     enemyInfoStruct info;
     info.name = record.member("name").text();
     info.title = record.member("title").text();
-    info.hp = record.member("hp").integer();
+    info.hp = record.member("hp").amount();
     info.movementSpeed = record.member("movementSpeed").number();
-    info.damage = record.member("damage").integer();
-    info.attackSpeed = record.member("attackSpeed").integer();
-    info.attackDistance = record.member("attackDistance").integer();
-    info.stopDistance = record.member("stopDistance").integer();
+    info.damage = record.member("damage").amount();
+    info.attackSpeed = record.member("attackSpeed").amount();
+    info.attackDistance = record.member("attackDistance").amount();
+    info.stopDistance = record.member("stopDistance").amount();
     info.scale = record.member("scale").number();
-    info.loot = record.member("loot").integer();
+    info.loot = record.member("loot").amount();
     info.type = record.member("type").text();
     return info;
 }

@@ -112,6 +112,9 @@ TEST_F(CharacterFactoryTest, RefusesBadCatalogsNamingTheFileAndWhatIsWrong) {
     const Case cases[] = {
         {"characters-no-weapons", {"characters.json", "hero \"character-2\"", "no weapons"}},
         {"characters-wrong-kind", {"characters.json", "characters[0].weapons[0].holder"}},
+        {"characters-out-of-range",
+         {"characters.json",
+          "\"characters[0].weapons[0].damage\" should be from 0 to 1000000, not 2147483647"}},
         {"characters-broken", {"characters.json", "does not parse", "Line 3, Column 1"}},
         {"missing-folder", {"characters.json", "does not parse"}},
     };

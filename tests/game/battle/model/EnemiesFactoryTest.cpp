@@ -114,7 +114,7 @@ TEST(EnemiesFactoryTest, AbsentNamesAreOutOfRange) {
     EXPECT_THROW(factory.getInfoByName("enemy-99"), std::out_of_range);
 }
 
-TEST(EnemiesFactoryTest, RefusesACatalogThatDoesNotParseOrHasAMemberOfTheWrongKind) {
+TEST(EnemiesFactoryTest, RefusesACatalogThatDoesNotParseOrHasAMemberOfTheWrongKindOrRange) {
     struct Case {
         const char* fixture;
         std::vector<std::string> messageParts;
@@ -122,6 +122,7 @@ TEST(EnemiesFactoryTest, RefusesACatalogThatDoesNotParseOrHasAMemberOfTheWrongKi
     const Case cases[] = {
         {"enemies-broken", {"enemies.json", "does not parse", "Line 5, Column 1"}},
         {"enemies-wrong-kind", {"enemies.json", "enemies[1].hp"}},
+        {"enemies-out-of-range", {"enemies.json", "\"enemies[1].loot\" should be from 0 to 1000000, not -5"}},
         {"missing-folder", {"enemies.json", "does not parse"}},
     };
     for (const Case& c : cases) {
