@@ -207,8 +207,11 @@ int Store::getCountMines() const {
         mine->params.front().value.empty()) {
         return 0;
     }
+    // Step N places value[N - 1] mines, as the battle does. An open mine is owed its free first step
+    // (the next listing gives it), and a step beyond the list keeps the last value.
     const std::vector<int>& values = mine->params.front().value;
-    return values[std::min(mine->params.front().progress, static_cast<int>(values.size()) - 1)];
+    const int step = std::max(1, mine->params.front().progress);
+    return values[std::min(step, static_cast<int>(values.size())) - 1];
 }
 
 int Store::helperOrdinal(const std::string& name) const {

@@ -179,6 +179,30 @@ const BrokenCatalog brokenCatalogs[] = {
     {"UpgradeStepGetsWorse", ContentCatalogs::shop,
      [](Json::Value& s) { shopItem(s, "weapons", "character-2")["param"][0]["value"][2] = 1; },
      "step 3 does not raise the value"},
+    {"ShopSellsCharge", ContentCatalogs::shop,
+     [](Json::Value& s) {
+         Json::Value charge = shopItem(s, "weapons2", "sa-2")["param"][0];
+         charge["name"] = "pointSaPerKilling";
+         shopItem(s, "weapons2", "sa-2")["param"].append(charge);
+     },
+     "\"weapons2\" item \"sa-2\", parameter \"pointSaPerKilling\": nothing in the battle reads it"},
+    {"WeaponUpgradeOfAFieldTheHeroDoesNotRead", ContentCatalogs::shop,
+     [](Json::Value& s) { shopItem(s, "weapons", "character-1")["param"][1]["name"] = "delayShot"; },
+     "\"weapons\" item \"character-1\", parameter \"delayShot\": nothing in the battle reads it"},
+    {"HelperWithASecondParameter", ContentCatalogs::shop,
+     [](Json::Value& s) {
+         Json::Value& mine = shopItem(s, "helpers", "mine");
+         mine["param"].append(mine["param"][0]);
+     },
+     "\"helpers\" item \"mine\", parameter \"count\": the field places a helper by its first parameter "
+     "alone"},
+    {"UpgradeForAWeaponThatNeverFights", ContentCatalogs::shop,
+     [](Json::Value& s) {
+         Json::Value rocket = shopItem(s, "weapons1", "character-1");
+         rocket["name"] = "Rocket";
+         s["superattack"].append(rocket);
+     },
+     "\"superattack\" item \"Rocket\" upgrades weapon 2 of character-1, which never fights"},
     {"HelperMissing", ContentCatalogs::shop, [](Json::Value& s) { removeNamed(s["helpers"], "spikes"); },
      "has no \"spikes\""},
     {"CodeKeyMissing", ContentCatalogs::localization,

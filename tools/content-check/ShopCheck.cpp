@@ -43,6 +43,8 @@ void ShopCheck::run(const ContentCatalogs& catalogs, ContentReport& report) {
     checkHeroItems(report);
     checkHeroTabs(report);
     checkHelpers(report);
+    checkParamsTheBattleReads(report);
+    checkWeaponsThatFight(catalogs, report);
 }
 
 void ShopCheck::readLevels(const ContentCatalogs& catalogs) {
@@ -218,13 +220,10 @@ void ShopCheck::checkHeroItems(ContentReport& report) const {
             report.add(file, "no item \"" + upgrade + "\" upgrades the super attack of " + hero);
             continue;
         }
-        for (const char* param : {"saValueToUsing", "pointSaPerKilling"}) {
-            const bool found = std::any_of(sa->params.begin(), sa->params.end(),
-                                           [&](const Param& p) { return p.name == param; });
-            if (!found) {
-                report.add(file, itemTag(sa->category, upgrade) + " has no parameter \"" +
-                                     std::string(param) + "\"");
-            }
+        const bool found = std::any_of(sa->params.begin(), sa->params.end(),
+                                       [](const Param& p) { return p.name == "saValueToUsing"; });
+        if (!found) {
+            report.add(file, itemTag(sa->category, upgrade) + " has no parameter \"saValueToUsing\"");
         }
     }
     for (const auto& item : items_) {
@@ -304,6 +303,69 @@ void ShopCheck::checkHelpers(ContentReport& report) const {
     }
     if (slowing == 0) {
         report.add(file, "\"helpers\" has no slowing obstacle");
+    }
+}
+
+// A bought step is worth something only when the battle reads it: a hero adds "damage" and "holder" of
+// its weapon upgrade to its first weapon and "saValueToUsing" of "sa-" + N to its super attack, the
+// super-attack purchase credits "count" items, and the field places a helper by its first parameter.
+// Anything else (the old "Charge", "pointSaPerKilling": kills charge nothing) would sell nothing.
+void ShopCheck::checkParamsTheBattleReads(ContentReport& report) const {
+    const std::vector<std::string> weaponReads = {"damage", "holder"};
+    const std::vector<std::string> superAttackReads = {"saValueToUsing"};
+    const std::vector<std::string> itemReads = {"count"};
+    for (const auto& item : items_) {
+        const bool hero = std::find(heroes_.begin(), heroes_.end(), item.name) != heroes_.end();
+        const std::vector<std::string>* reads = nullptr;
+        if (item.category == superattack) {
+            reads = &itemReads;
+        } else if (item.category == helpers) {
+            for (std::size_t i = 1; i < item.params.size(); ++i) {
+                report.add(file, itemTag(item.category, item.name) + ", parameter \"" + item.params[i].name +
+                                     "\": the field places a helper by its first parameter alone; "
+                                     "nothing in the battle reads this one");
+            }
+        } else if (hero) {
+            reads = &weaponReads;
+        } else if (item.name.rfind("sa-", 0) == 0) {
+            reads = &superAttackReads;
+        }
+        if (reads == nullptr) {
+            continue;
+        }
+        for (const auto& param : item.params) {
+            if (std::find(reads->begin(), reads->end(), param.name) == reads->end()) {
+                report.add(file, itemTag(item.category, item.name) + ", parameter \"" + param.name +
+                                     "\": nothing in the battle reads it, so the shop would sell nothing");
+            }
+        }
+    }
+}
+
+// Only a hero's first weapon fights, and its upgrades are sold under the hero's name; an item named
+// after a weapon upgrades nothing that fights.
+void ShopCheck::checkWeaponsThatFight(const ContentCatalogs& catalogs, ContentReport& report) const {
+    const Json::Value& roster = catalogs.document(ContentCatalogs::characters);
+    if (!roster.isObject() || !roster["characters"].isArray()) {
+        return; // the roster's own check reports it
+    }
+    for (const auto& hero : roster["characters"]) {
+        const Json::Value& weaponList = hero.isObject() ? hero["weapons"] : Json::Value::nullSingleton();
+        for (Json::ArrayIndex i = 0; weaponList.isArray() && i < weaponList.size(); ++i) {
+            const Json::Value& weapon = weaponList[i];
+            if (!weapon.isObject() || !weapon["name"].isString() || !hero["name"].isString()) {
+                continue;
+            }
+            for (const auto& item : items_) {
+                if (item.name != weapon["name"].asString()) {
+                    continue;
+                }
+                report.add(file, itemTag(item.category, item.name) + " upgrades weapon " +
+                                     std::to_string(i + 1) + " of " + hero["name"].asString() +
+                                     (i == 0 ? "; the first weapon's upgrades are sold under the hero's name"
+                                             : ", which never fights: only a hero's first weapon does"));
+            }
+        }
     }
 }
 

@@ -9,7 +9,8 @@ class ContentReport;
 
 // "shopItems.json": the categories the shop lists, the items the heroes read (weapon upgrades per
 // hero, super-attack items, "sa-" upgrades), each hero's own tab, the helpers, prices that can be paid,
-// upgrade steps that improve, and unlock levels that exist.
+// upgrade steps that improve, unlock levels that exist, and nothing sold that the battle does not
+// read or that does not fight.
 class ShopCheck {
 public:
     void run(const ContentCatalogs& catalogs, ContentReport& report);
@@ -44,6 +45,8 @@ private:
     void checkHeroItems(ContentReport& report) const;
     void checkHeroTabs(ContentReport& report) const;
     void checkHelpers(ContentReport& report) const;
+    void checkParamsTheBattleReads(ContentReport& report) const;
+    void checkWeaponsThatFight(const ContentCatalogs& catalogs, ContentReport& report) const;
     static std::string heroTab(std::size_t heroIndex);
     // The weapon upgrade of hero N repeated in the hero's tab "weapons" + N.
     bool isHeroTabCopy(const Item& item) const;

@@ -30,7 +30,6 @@ Character::Character(const characterInfoStruct& record, const AnimationTable& an
     }
     const std::string superAttackItem =
         "sa-" + std::to_string(GameCore::getInstance()->characterFactory->getIndexCharacter(info.name));
-    info.pointSaPerKilling += shopValue(superAttackItem, "pointSaPerKilling");
     info.saValueToUsing += shopValue(superAttackItem, "saValueToUsing");
     initWeapon(0);
     hp = info.hp;

@@ -52,7 +52,7 @@ GameOverPopup::GameOverPopup(engine::Node* parent, bool won, bool showRestart) {
         return;
     }
     showResult(won);
-    GameCore::getInstance()->stash->addGold(score);
+    payReward();
     if (!showRestart) {
         engine::Node* layout = popup->getPopup();
         if (engine::Node* restart = findNodeByName(layout, "btnRestart")) {
@@ -81,6 +81,18 @@ void GameOverPopup::showResult(bool won) {
     setLabelText(layout, "labelTitleLvl", localized("level"));
     setLabelText(layout, "lavelrTitleResource", localized("collected"));
     setLabelText(layout, "labelWin", localized(won ? "win" : "lose"));
+}
+
+void GameOverPopup::payReward() {
+    Stash& stash = *GameCore::getInstance()->stash;
+    // The daily gift's doublings are spent only on a payout, never on a level that pays nothing.
+    if (score > 0 && stash.isActiveGoldX2Bonus()) {
+        score *= 2;
+        engine::Node* layout = popup->getPopup();
+        setLabelText(layout, "labelScore", std::to_string(score));
+        setLabelText(layout, "lavelrTitleResource", localized("collected-x2"));
+    }
+    stash.addGold(score);
 }
 
 void GameOverPopup::wireButtons() {

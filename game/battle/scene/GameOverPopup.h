@@ -9,9 +9,9 @@
 class Popup;
 
 // The end of a battle, won or lost: shows the level's number and its reward, pays the reward in
-// gold, offers to double it once for a rewarded video, and leads to the map, a restart for one
-// energy, or the next level (after a loss, only to one the map has opened). Its popup owns it; the
-// opener sets the callbacks after opening.
+// gold (doubled while the daily gift's gold doubling lasts), offers to double it once for a rewarded video,
+// and leads to the map, a restart for one energy, or the next level (after a loss, only to one the map has
+// opened). Its popup owns it; the opener sets the callbacks after opening.
 class GameOverPopup : public PopupController {
 public:
     // Opens the dialog over `parent` for the level the level manager holds. Nothing when the popup
@@ -24,7 +24,7 @@ public:
 
     Popup* getPopup() const { return popup; }
 
-    std::int32_t score = 0; // gold paid for the level
+    std::int32_t score = 0; // gold paid for the level, after any gift doubling
     std::function<void()> leaveCallback;
     std::function<void()> restartCallback;
     std::function<void()> nextLevelCallback;
@@ -39,6 +39,8 @@ private:
     GameOverPopup(engine::Node* parent, bool won, bool showRestart);
     GameOverPopup(engine::Node* parent, GalleryResult result);
     void showResult(bool won);
+    // Pays `score` in gold, doubled (and shown so) while the daily gift's gold doubling has uses.
+    void payReward();
     void wireButtons();
     void offerNextLevel(bool won);
     void offerDoubleScore();

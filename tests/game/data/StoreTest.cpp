@@ -142,7 +142,7 @@ TEST_F(StoreTest, UnlockingWithMoneyOpensOnceAndAHelperComesWithItsFirstStep) {
     EXPECT_TRUE(settings.store().getBool(Store::openedKey + "mine", false));
     EXPECT_TRUE(store.isFirstByingComplete());
     EXPECT_EQ(savedProgress("mine", "count"), 1);
-    EXPECT_EQ(store.getCountMines(), 2);
+    EXPECT_EQ(store.getCountMines(), 1) << "the first step places the first value";
 
     EXPECT_FALSE(store.unblockItem(0)) << "an open item is not sold again";
     EXPECT_FALSE(store.unblockItem(7));
@@ -163,7 +163,7 @@ TEST_F(StoreTest, WinningTheUnlockLevelOpensTheItemWhenItsCategoryIsListedNext) 
     EXPECT_EQ(helpers[0].params[0].progress, 1);
     EXPECT_EQ(savedProgress("mine", "count"), 1);
     EXPECT_FALSE(helpers[1].opened);
-    EXPECT_EQ(store.getCountMines(), 2);
+    EXPECT_EQ(store.getCountMines(), 1);
     list(store, "helpers");
     EXPECT_EQ(savedProgress("mine", "count"), 1) << "the free step is given once";
 
@@ -172,9 +172,11 @@ TEST_F(StoreTest, WinningTheUnlockLevelOpensTheItemWhenItsCategoryIsListedNext) 
     EXPECT_TRUE(restarted.getInfoItem("rifle").opened) << "a won level opens at load too";
 }
 
+// What the shop shows is what the battle places: step N is value[N - 1]; an open mine not yet listed
+// is owed its free first step.
 TEST_F(StoreTest, MinesFollowTheMineHelpersProgressUpToItsLastValue) {
     settings.store().setBool(Store::openedKey + "mine", true);
-    const std::pair<int, int> progressToMines[] = {{0, 1}, {1, 2}, {2, 3}, {5, 3}};
+    const std::pair<int, int> progressToMines[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {5, 3}};
     for (const auto& [progress, mines] : progressToMines) {
         settings.store().setInt(Store::progressKey + "mine" + "count", progress);
         EXPECT_EQ(Store(stash).getCountMines(), mines) << progress;

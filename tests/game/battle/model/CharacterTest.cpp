@@ -22,7 +22,7 @@ template <class Hero> std::shared_ptr<Hero> make(const characterInfoStruct& info
 TEST_F(CharacterTest, AddsTheShopBonusesToItsOwnCopyOfTheRecord) {
     setShopValue("character-3", "holder", 5);
     setShopValue("character-3", "damage", 2);
-    setShopValue("sa-3", "pointSaPerKilling", 1);
+    setShopValue("sa-3", "pointSaPerKilling", 1); // no longer sold: kills charge nothing
     setShopValue("sa-3", "saValueToUsing", 30);
     auto han = make<CharacterHan>(heroRecord("character-3"));
     EXPECT_EQ(han->weapon.holder, 15);
@@ -30,7 +30,7 @@ TEST_F(CharacterTest, AddsTheShopBonusesToItsOwnCopyOfTheRecord) {
     EXPECT_EQ(han->weapon.damage, 9);
     EXPECT_EQ(han->info.weapons[0].holder, 15);
     EXPECT_EQ(han->info.weapons[1].holder, 10);
-    EXPECT_EQ(han->info.pointSaPerKilling, 1);
+    EXPECT_EQ(han->info.pointSaPerKilling, 0) << "the catalog's value, no shop bonus";
     EXPECT_EQ(han->getValueSuperAttack(), 80);
     EXPECT_EQ(han->hp, 100);
     EXPECT_EQ(han->getIdleAnimation(), "idle");

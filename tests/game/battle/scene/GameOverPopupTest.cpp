@@ -1,6 +1,7 @@
 #include "game/battle/scene/GameOverPopup.h"
 
 #include "BattlePopupTest.h"
+#include "engine/base/SettingsStore.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/core/Localization.h"
 #include "game/data/LevelProgress.h"
@@ -68,6 +69,35 @@ TEST_F(GameOverPopupTest, AFinishedVideoDoublesTheRewardOnce) {
     AdHelper::getInstance()->onAdColonyFinished({"video"}); // another video pays nothing more
     EXPECT_EQ(stash->gold, gold + 240);
     EXPECT_TRUE(ran.empty());
+}
+
+// The daily gift's five doublings: each payout above 0 is doubled, says so, and uses one; a level
+// that pays nothing leaves them be; after the last one the reward is plain again.
+TEST_F(GameOverPopupTest, TheGiftsGoldDoublingDoublesPayoutsWhileItHasUses) {
+    stash->activateGoldX2Bonus(2);
+    holdLevel(5, false, 0); // no wave came: nothing to pay
+    openWatched(false);
+    EXPECT_EQ(harness.text("labelScore"), "0");
+    EXPECT_EQ(harness.text("lavelrTitleResource"), text("collected"));
+    EXPECT_EQ(stash->goldX2Uses, 2);
+    harness.tap("btnMap");
+    settle();
+
+    const int paid[] = {240, 240, 120}; // a first win of level 5 pays 120
+    for (int expected : paid) {
+        const int gold = stash->gold;
+        const bool doubled = expected == 240;
+        holdLevel(5, true, 10);
+        GameOverPopup* popup = openWatched(true);
+        EXPECT_EQ(popup->score, expected);
+        EXPECT_EQ(stash->gold, gold + expected);
+        EXPECT_EQ(harness.text("labelScore"), std::to_string(expected));
+        EXPECT_EQ(harness.text("lavelrTitleResource"), text(doubled ? "collected-x2" : "collected"));
+        harness.tap("btnMap");
+        settle();
+    }
+    EXPECT_EQ(stash->goldX2Uses, 0);
+    EXPECT_EQ(engine::SettingsStore::shared().getInt(Stash::goldX2BonusKey, -1), 0);
 }
 
 TEST_F(GameOverPopupTest, NoVideoNoDoubling) {
