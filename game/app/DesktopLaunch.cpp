@@ -2,6 +2,8 @@
 
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Scheduler.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/LayoutReader.h"
 #include "game/app/GameCore.h"
+#include "game/app/JourneyAutoplayer.h"
 #include "game/app/LevelLaunch.h"
 #include "game/app/ScreenNavigator.h"
 #include "game/core/CatalogError.h"
@@ -99,6 +102,8 @@ void startGame() {
     GameConfig::shared();
 }
 
+constexpr int journeyStoppedStatus = 3;
+
 Navigation::Screen startScreen(const std::string& start) {
     using Screen = Navigation::Screen;
     return start == "menu"   ? Screen::Menu
@@ -135,10 +140,28 @@ DesktopLaunch::DesktopLaunch(LaunchOptions options) : options_(std::move(options
 
 // In the reverse order of their making: each one's handlers point into those made before it.
 DesktopLaunch::~DesktopLaunch() {
+    if (journey_) {
+        engine::Scheduler::main().unscheduleUpdate(journey_.get());
+    }
+    journey_.reset();
     savingNotice_.reset();
     levelLaunch_.reset();
     navigator_.reset();
     application_.reset();
+}
+
+// The whole game from the splash, played by the journey autoplayer; the program ends with its summary.
+void DesktopLaunch::startJourney() {
+    engine::Rand48::shared().seed(options_.seed.value_or(1));
+    journey_ = std::make_unique<JourneyAutoplayer>(std::cout, options_.autoplayUntil);
+    engine::Scheduler::main().scheduleUpdate(journey_.get(), 0, [this](float dt) {
+        const bool wasFinished = journey_->isFinished();
+        journey_->step(dt);
+        if (!wasFinished && journey_->isFinished() && !options_.frames) {
+            application_->quit();
+        }
+    });
+    navigator_->start(Navigation::Screen::Splash, true);
 }
 
 int DesktopLaunch::run() {
@@ -148,9 +171,14 @@ int DesktopLaunch::run() {
         navigator_ = std::make_unique<ScreenNavigator>([this] { application_->quit(); });
         levelLaunch_ = std::make_unique<LevelLaunch>(options_);
         savingNotice_ = std::make_unique<SavingNotice>();
-        return application_->run([this] {
+        const int status = application_->run([this] {
             startGame();
-            if (!options_.level.empty()) {
+            if (options_.seed) {
+                engine::Rand48::shared().seed(*options_.seed);
+            }
+            if (options_.autoplay && options_.level.empty()) {
+                startJourney();
+            } else if (!options_.level.empty()) {
                 levelLaunch_->start(*application_, *navigator_);
             } else if (!options_.renderLayout.empty() || !options_.previewSkeleton.empty()) {
                 engine::Stage::shared().runWithScene(firstScene(options_));
@@ -163,6 +191,8 @@ int DesktopLaunch::run() {
                 navigator_->start(screen, true);
             }
         });
+        // A journey that stopped short of its goal level says so in its exit status too.
+        return journey_ && !journey_->reachedTheEnd() ? journeyStoppedStatus : status;
     } catch (const CatalogError& error) {
         return refuseToStart(error);
     } catch (const engine::LayoutError& error) {

@@ -7,6 +7,7 @@
 namespace engine {
 class Application;
 }
+class JourneyAutoplayer;
 class LevelLaunch;
 class SavingNotice;
 class ScreenNavigator;
@@ -23,9 +24,12 @@ public:
     int run();
 
 private:
+    void startJourney();
+
     LaunchOptions options_;
     std::unique_ptr<engine::Application> application_;
     std::unique_ptr<ScreenNavigator> navigator_;
     std::unique_ptr<LevelLaunch> levelLaunch_;
     std::unique_ptr<SavingNotice> savingNotice_; // tells the player when progress is not being saved
+    std::unique_ptr<JourneyAutoplayer> journey_;
 };

@@ -123,6 +123,13 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
             options.frames = reader.number(option);
         } else if (option == "--clock-offset") {
             options.clockOffset = reader.signedNumber(option);
+        } else if (option == "--autoplay-until") {
+            options.autoplayUntil = reader.number(option);
+            if (options.autoplayUntil < 1 || options.autoplayUntil > 60) {
+                throw std::invalid_argument("--autoplay-until needs a level number from 1 to 60");
+            }
+        } else if (option == "--seed") {
+            options.seed = reader.number(option);
         } else if (option == "--screenshot") {
             options.screenshot = reader.value(option);
         } else if (option == "--data-dir") {
@@ -170,7 +177,11 @@ std::string LaunchOptions::usage() {
            "  --window WxH             window size, e.g. 2400x1080 (default 1280x720)\n"
            "  --start SCENE            first scene (splash, menu, map, shop)\n"
            "  --level NAME             open the battle of level NAME directly\n"
-           "  --autoplay               with --level: let the autoplayer play it\n"
+           "  --autoplay               with --level: let the autoplayer play it; without --level:\n"
+           "                           play the whole game from the splash by touches, one line per\n"
+           "                           battle and a summary (use a fresh --data-dir)\n"
+           "  --autoplay-until N       the whole-game autoplay stops once level N is won (60)\n"
+           "  --seed N                 start the game's random draws at N\n"
            "  --render-layout FILE     draw a layout file at the design size\n"
            "  --preview-skeleton PATH  draw a skeleton (with --animation NAME)\n"
            "  --pending-notifications  list the reminders waiting to be shown\n"

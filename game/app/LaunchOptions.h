@@ -13,7 +13,7 @@ struct LaunchOptions {
     bool headless = false;
     bool fast = false;           // with --headless: frames as fast as the machine allows
     bool drawEveryFrame = false; // with --headless --fast: draw frames nobody looks at too
-    bool autoplay = false;       // with --level: the autoplayer plays the level
+    bool autoplay = false;       // with --level: the autoplayer plays the level; without: the whole game
     bool pendingNotifications = false;
     std::optional<int> frames;    // stop after this many frames
     std::int64_t clockOffset = 0; // seconds the game's wall clock runs ahead of the system's (behind: < 0)
@@ -27,6 +27,8 @@ struct LaunchOptions {
     std::string animation;        // with --preview-skeleton
     std::string exportSave;       // a file to write the player's progress to, then stop
     std::string importSave;       // a saved game to replace the player's progress by, then stop
+    int autoplayUntil = 60;       // without --level: the journey stops once this level is won
+    std::optional<long> seed;     // the game's random draws start here (the journey's default 1)
     int windowWidth = 1280;
     int windowHeight = 720;
 

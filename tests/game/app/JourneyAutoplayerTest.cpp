@@ -1,0 +1,90 @@
+// The whole-game autoplay: the game binary started on a fresh data folder plays from the splash by
+// touches alone (menu, reminder, gift, map, lessons, the shop tutorial), and what it saved is read back.
+#include "engine/base/SettingsStore.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class JourneyAutoplayerTest : public ::testing::Test {
+protected:
+    JourneyAutoplayerTest() {
+        folder =
+            fs::temp_directory_path() / ("ostrevan-journey-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+    }
+    ~JourneyAutoplayerTest() override { fs::remove_all(folder); }
+
+    // Plays a fresh game in `data` until level `until` is won; the exit status, with the standard
+    // output's lines in `lines`.
+    int journey(const std::string& data, int until, int seed) {
+        fs::create_directories(folder / data);
+        const fs::path output = folder / (data + ".txt");
+        const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(OSTREVAN_BINARY) +
+                                    "' --headless --fast --autoplay --autoplay-until " +
+                                    std::to_string(until) + " --seed " + std::to_string(seed) +
+                                    " --data-dir '" + (folder / data).string() + "' >'" + output.string() +
+                                    "' 2>/dev/null";
+        const int status = std::system(command.c_str());
+        std::ifstream file(output);
+        lines.clear();
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(line);
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path folder;
+    std::vector<std::string> lines;
+};
+
+TEST_F(JourneyAutoplayerTest, AFreshGameIsPlayedThroughTheFrontDoorAndItsProgressSaved) {
+    ASSERT_EQ(journey("data", 3, 1), 0);
+    ASSERT_EQ(lines.size(), 4u);
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_EQ(
+            lines[static_cast<std::size_t>(level - 1)].rfind("level_" + std::to_string(level) + ": won", 0),
+            0u)
+            << lines[static_cast<std::size_t>(level - 1)];
+    }
+    EXPECT_EQ(lines.back().rfind("journey: level_3 won; 3 battles, 3 won", 0), 0u) << lines.back();
+
+    const engine::SettingsStore store(folder / "data" / "settings.sqlite3");
+    for (const char* won : {"level_progresslevel_1", "level_progresslevel_2", "level_progresslevel_3"}) {
+        EXPECT_EQ(store.getInt(won, 0), 1) << won;
+    }
+    EXPECT_EQ(store.getInt("level_progresslevel_4", 0), 0);
+    EXPECT_TRUE(store.getBool("push_notification_state", false)) << "the reminder question was answered yes";
+    EXPECT_TRUE(store.getBool("first_bying", false)) << "the shop tutorial's purchase was made";
+    EXPECT_GE(store.getInt("shop_item_progresscharacter-1damage", 0) +
+                  store.getInt("shop_item_progresscharacter-1holder", 0),
+              1);
+    // The balances the summary names are the saved ones; money is never spent, energy was paid.
+    const std::string& summary = lines.back();
+    EXPECT_NE(summary.find(", gold " + std::to_string(store.getInt("gold", -1)) + ", money 1"),
+              std::string::npos)
+        << summary;
+    EXPECT_EQ(store.getInt("money", -1), 1);
+    EXPECT_LT(store.getInt("energy", 8), 8);
+}
+
+TEST_F(JourneyAutoplayerTest, ASeedPlaysTheSameJourneyTwice) {
+    ASSERT_EQ(journey("first", 5, 7), 0);
+    const std::vector<std::string> first = lines;
+    ASSERT_EQ(journey("second", 5, 7), 0);
+    EXPECT_EQ(lines, first);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back().rfind("journey: level_5 won", 0), 0u) << first.back();
+}
+
+} // namespace
