@@ -10,6 +10,7 @@
 #include "game/battle/model/Level.h"
 #include "game/battle/scene/Autoplayer.h"
 #include "game/battle/scene/GameScene.h"
+#include "game/battle/scene/SceneControls.h"
 #include "game/core/GameConstants.h"
 #include "game/data/LevelProgress.h"
 #include "game/data/MapLevels.h"
@@ -33,11 +34,6 @@ namespace {
 constexpr float pauseSeconds = 0.3f;
 // A screen that offers nothing to do for this long stops the journey.
 constexpr float stuckSeconds = 120;
-
-engine::Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.worldBoundingBox();
-    return {box.minX() + box.size.width * 0.5f, box.minY() + box.size.height * 0.5f};
-}
 
 // The first visible (and, for a widget, enabled) descendant of `root` named `name`, breadth-first.
 engine::Node* findShown(engine::Node& root, const std::string& name) {

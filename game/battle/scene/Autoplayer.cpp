@@ -28,11 +28,6 @@ constexpr float mineReach = 120;
 // A volley ends with the magazine; a player lifts the finger now and then and touches again.
 constexpr float holdSeconds = 1.5f;
 
-engine::Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.worldBoundingBox();
-    return {box.minX() + box.size.width * 0.5f, box.minY() + box.size.height * 0.5f};
-}
-
 float percentOf(engine::Node* bar) {
     auto* loading = dynamic_cast<engine::LoadingBar*>(bar);
     return loading != nullptr ? loading->percent() : 0;

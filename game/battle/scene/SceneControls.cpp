@@ -4,6 +4,11 @@
 #include "game/core/Localization.h"
 #include "game/media/SoundHelper.h"
 
+engine::Vec2 centreOf(const engine::Node& node) {
+    const engine::Rect box = node.worldBoundingBox();
+    return {box.minX() + box.size.width * 0.5f, box.minY() + box.size.height * 0.5f};
+}
+
 void localizeTitle(engine::Node* button) {
     auto* withTitle = dynamic_cast<engine::Button*>(button);
     if (withTitle != nullptr && !withTitle->titleText().empty()) {

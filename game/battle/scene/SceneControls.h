@@ -14,6 +14,9 @@ template <class Control = engine::Node> Control* findControl(engine::Node* root,
     return dynamic_cast<Control*>(root->findDescendantByName(name));
 }
 
+// The middle of `node`'s box on the screen: where a finger touches it.
+engine::Vec2 centreOf(const engine::Node& node);
+
 // A non-empty button title in a layout is a localization key; replaces it by its text.
 void localizeTitle(engine::Node* button);
 // When a touch ends on `control`: the click sound, then `action`. Nothing for a missing control.
