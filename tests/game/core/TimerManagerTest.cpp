@@ -1,26 +1,14 @@
 #include "game/core/TimerManager.h"
 
 #include "engine/base/FrameDriver.h"
-#include "engine/base/Scheduler.h"
+#include "tests/game/core/TimerSteps.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace {
-
-// One 0.01 s step of engine time, then the frame's deferred removals.
-void stepTicks(int count) {
-    for (int i = 0; i < count; ++i) {
-        engine::Scheduler::main().update(0.01f);
-    }
-}
-
-void endFrame() {
-    TimerManager::getInstance()->update(0);
-}
-
-} // namespace
+using timer_steps::endFrame;
+using timer_steps::stepTicks;
 
 TEST(TimerManager, ThirtyStepsForPointThreeSecondsThenOnFinishOnce) {
     auto* timers = TimerManager::getInstance();
