@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 namespace engine {
 namespace {
@@ -127,10 +126,11 @@ Node* Node::childByName(const std::string& name) const {
 }
 
 Node* Node::findDescendantByName(const std::string& name) const {
-    std::deque<const Node*> queue{this};
-    while (!queue.empty()) {
-        const Node* node = queue.front();
-        queue.pop_front();
+    // Screens look controls up many times a frame; the queue's storage is kept between lookups.
+    thread_local std::vector<const Node*> queue;
+    queue.assign(1, this);
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const Node* node = queue[next];
         if (Node* found = node->childByName(name)) {
             return found;
         }
@@ -157,7 +157,7 @@ void Node::setContentSize(Size size) {
     if (size == contentSize_) {
         return;
     }
-    contentSize_ = size;
+    changeGeometry(contentSize_, size);
     onContentSizeChanged();
 }
 
@@ -188,6 +188,10 @@ Color3B Node::displayedColor() const {
 }
 
 AffineTransform Node::nodeToParentTransform() const {
+    if (!toParentOutdated_) {
+        return toParent_;
+    }
+    toParentOutdated_ = false;
     // translate(position) · rotate · scale · translate(−anchor in points); clockwise rotation with y up.
     if (rotation_ != turnedFor_ || std::signbit(rotation_) != std::signbit(turnedFor_)) {
         const float radians = -rotation_ * degreesToRadians;
@@ -203,7 +207,8 @@ AffineTransform Node::nodeToParentTransform() const {
     const float d = cosine * scaleY_;
     const float anchorX = anchor_.x * contentSize_.width;
     const float anchorY = anchor_.y * contentSize_.height;
-    return {a, b, c, d, position_.x - (a * anchorX + c * anchorY), position_.y - (b * anchorX + d * anchorY)};
+    toParent_ = {a, b, c, d, position_.x - (a * anchorX + c * anchorY), position_.y - (b * anchorX + d * anchorY)};
+    return toParent_;
 }
 
 AffineTransform Node::worldTransform() const {

@@ -67,29 +67,29 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 position) { position_ = position; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPosition(Vec2 position) { changeGeometry(position_, position); }
+    void setPosition(float x, float y) { changeGeometry(position_, Vec2(x, y)); }
+    void setPositionX(float x) { changeGeometry(position_.x, x); }
+    void setPositionY(float y) { changeGeometry(position_.y, y); }
 
     Vec2 anchorPoint() const { return anchor_; }
-    void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+    void setAnchorPoint(Vec2 anchor) { changeGeometry(anchor_, anchor); }
 
     Size contentSize() const { return contentSize_; }
     void setContentSize(Size size);
 
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    void setScale(float scale) { setScale(scale, scale); }
     void setScale(float scaleX, float scaleY) {
-        scaleX_ = scaleX;
-        scaleY_ = scaleY;
+        changeGeometry(scaleX_, scaleX);
+        changeGeometry(scaleY_, scaleY);
     }
-    void setScaleX(float scale) { scaleX_ = scale; }
-    void setScaleY(float scale) { scaleY_ = scale; }
+    void setScaleX(float scale) { changeGeometry(scaleX_, scale); }
+    void setScaleY(float scale) { changeGeometry(scaleY_, scale); }
 
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { changeGeometry(rotation_, degrees); }
 
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
@@ -180,6 +180,12 @@ private:
     void cleanup();
     void stepActions(float dt);
     void sortChildren() const;
+    // Sets one of the values nodeToParentTransform is made of; the transform is worked out again when
+    // next asked for.
+    template <class T> void changeGeometry(T& value, const T& changed) {
+        value = changed;
+        toParentOutdated_ = true;
+    }
 
     std::string name_;
     int tag_ = -1;
@@ -194,6 +200,9 @@ private:
     mutable float turnedFor_ = 0;
     mutable float cosine_ = 1;
     mutable float sine_ = -0.0f; // sin(-0), what the formula gives for no rotation
+    // nodeToParentTransform as last worked out: most nodes stay put while it is asked for many times.
+    mutable AffineTransform toParent_;
+    mutable bool toParentOutdated_ = true;
     bool visible_ = true;
     bool clipping_ = false;
     bool paused_ = false;
