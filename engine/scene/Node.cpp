@@ -207,7 +207,8 @@ AffineTransform Node::nodeToParentTransform() const {
     const float d = cosine * scaleY_;
     const float anchorX = anchor_.x * contentSize_.width;
     const float anchorY = anchor_.y * contentSize_.height;
-    toParent_ = {a, b, c, d, position_.x - (a * anchorX + c * anchorY), position_.y - (b * anchorX + d * anchorY)};
+    toParent_ = {
+        a, b, c, d, position_.x - (a * anchorX + c * anchorY), position_.y - (b * anchorX + d * anchorY)};
     return toParent_;
 }
 

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <iomanip>
 #include <limits>
 #include <sstream>
@@ -33,19 +32,25 @@ float percentOf(engine::Node* bar) {
     return loading != nullptr ? loading->percent() : 0;
 }
 
-// Every visible descendant of `root` named `name`, breadth-first.
-std::vector<engine::Node*> visibleNamed(engine::Node& root, const std::string& name) {
-    std::vector<engine::Node*> found;
-    std::deque<engine::Node*> queue{&root};
-    while (!queue.empty()) {
-        engine::Node* node = queue.front();
-        queue.pop_front();
-        for (const auto& child : node->children()) {
+// The visible descendants of `root` named `first` or `second`, each list breadth-first; one walk of
+// the scene finds both, as a decision looks for both.
+struct VisibleControls {
+    std::vector<engine::Node*> first;
+    std::vector<engine::Node*> second;
+};
+
+VisibleControls visibleNamed(engine::Node& root, const std::string& first, const std::string& second) {
+    VisibleControls found;
+    std::vector<engine::Node*> queue{&root};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        for (const auto& child : queue[next]->children()) {
             if (!child->isVisible()) {
                 continue;
             }
-            if (child->name() == name) {
-                found.push_back(child.get());
+            if (child->name() == first) {
+                found.first.push_back(child.get());
+            } else if (child->name() == second) {
+                found.second.push_back(child.get());
             }
             queue.push_back(child.get());
         }
@@ -101,16 +106,17 @@ void Autoplayer::step(float dt) {
         aim();
         return;
     }
-    if (closeDialog() || followArrow() || collectBonus() || fireMine() || useSuperAttack() || chooseHero()) {
+    const VisibleControls controls = visibleNamed(scene_, "btnClose", TrainingArrows::arrowName);
+    if (closeDialog(controls.first) || followArrow(controls.second) || collectBonus() || fireMine() ||
+        useSuperAttack() || chooseHero()) {
         return;
     }
     aim();
 }
 
-bool Autoplayer::closeDialog() {
+bool Autoplayer::closeDialog(const std::vector<engine::Node*>& closes) {
     // Information popups are read and closed; the revive offer costs money, which the autoplayer
     // never spends, so it gives up there.
-    const auto closes = visibleNamed(scene_, "btnClose");
     if (closes.empty()) {
         return false;
     }
@@ -118,8 +124,8 @@ bool Autoplayer::closeDialog() {
     return true;
 }
 
-bool Autoplayer::followArrow() {
-    for (engine::Node* arrow : visibleNamed(scene_, TrainingArrows::arrowName)) {
+bool Autoplayer::followArrow(const std::vector<engine::Node*>& arrows) {
+    for (engine::Node* arrow : arrows) {
         engine::Node* owner = arrow->parent();
         for (const char* control : {"btnCharacter", "btnSa", "btnBonus"}) {
             if (auto* button = owner->childByName(control)) {
@@ -175,13 +181,20 @@ bool Autoplayer::fireMine() {
 }
 
 bool Autoplayer::useSuperAttack() {
-    if (scene_.isSuperAttackRunning || sinceSuperAttack_ < superAttackPause || nearestEnemy() == nullptr) {
+    if (scene_.isSuperAttackRunning || sinceSuperAttack_ < superAttackPause) {
         return false;
     }
     for (const auto& [hero, group] : scene_.heroSaNodes) {
+        if (!group->isVisible()) {
+            continue;
+        }
         auto* count = findControl<engine::TextLabel>(group, "labelCountSa");
         auto* button = findControl(group, "btnSa");
-        if (group->isVisible() && count != nullptr && button != nullptr && count->text() != "0") {
+        if (count != nullptr && button != nullptr && count->text() != "0") {
+            // Only with an enemy on the field to hit; looked for last, as it costs the most.
+            if (nearestEnemy() == nullptr) {
+                return false;
+            }
             tap(*button);
             sinceSuperAttack_ = 0;
             return true;
@@ -218,12 +231,15 @@ bool Autoplayer::chooseHero() {
 engine::Node* Autoplayer::nearestEnemy() const {
     engine::Node* nearest = nullptr;
     float nearestX = std::numeric_limits<float>::max();
+    const float fieldEnd = scene_.enemiesField->worldBoundingBox().maxX();
     for (const auto& [id, view] : scene_.enemyNodes) {
-        const bool dying = std::find(scene_.dyingEnemies.begin(), scene_.dyingEnemies.end(), id) !=
-                           scene_.dyingEnemies.end();
+        if (!view->isVisible()) {
+            continue;
+        }
         const float x = BattleGeometry::worldPosition(*view).x;
-        if (!dying && view->isVisible() && x < nearestX &&
-            x < scene_.enemiesField->worldBoundingBox().maxX()) {
+        if (x < nearestX && x < fieldEnd &&
+            std::find(scene_.dyingEnemies.begin(), scene_.dyingEnemies.end(), id) ==
+                scene_.dyingEnemies.end()) {
             nearest = view;
             nearestX = x;
         }

@@ -4,6 +4,7 @@
 #include "game/battle/scene/BattlePlayer.h"
 
 #include <string>
+#include <vector>
 
 class GameScene;
 
@@ -25,8 +26,8 @@ public:
     std::string summary() const override;
 
 private:
-    bool closeDialog();
-    bool followArrow();
+    bool closeDialog(const std::vector<engine::Node*>& closes);
+    bool followArrow(const std::vector<engine::Node*>& arrows);
     bool collectBonus();
     bool fireMine();
     bool useSuperAttack();
