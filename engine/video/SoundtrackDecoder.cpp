@@ -1,9 +1,6 @@
 #include "engine/video/SoundtrackDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "engine/video/FfmpegLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +10,21 @@ namespace engine {
 namespace {
 
 struct Streams {
+    explicit Streams(const FfmpegLibrary& library) : ff(library) {}
+    Streams(const Streams&) = delete;
+    Streams& operator=(const Streams&) = delete;
+
+    const FfmpegLibrary& ff;
     AVFormatContext* format = nullptr;
     AVCodecContext* context = nullptr;
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
 
     ~Streams() {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&context);
-        avformat_close_input(&format);
+        ff.av_frame_free(&frame);
+        ff.av_packet_free(&packet);
+        ff.avcodec_free_context(&context);
+        ff.avformat_close_input(&format);
     }
 };
 
@@ -67,25 +69,30 @@ void append(const AVFrame& frame, SampledSound& sound) {
 
 std::optional<SampledSound> SoundtrackDecoder::decode(const std::filesystem::path& file,
                                                       const std::function<bool()>& stopped) {
-    Streams s;
+    const FfmpegLibrary* library = FfmpegLibrary::shared();
+    if (library == nullptr) {
+        return std::nullopt;
+    }
+    const FfmpegLibrary& ff = *library;
+    Streams s(ff);
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0); // plain files only, as for the pictures
-    const int opened = avformat_open_input(&s.format, file.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    ff.av_dict_set(&options, "protocol_whitelist", "file", 0); // plain files only, as for the pictures
+    const int opened = ff.avformat_open_input(&s.format, file.c_str(), nullptr, &options);
+    ff.av_dict_free(&options);
     if (opened < 0) {
         return std::nullopt;
     }
     const AVCodec* decoder = nullptr;
-    const int stream = av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    const int stream = ff.av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (stream < 0) {
         return std::nullopt;
     }
-    s.context = avcodec_alloc_context3(decoder);
-    s.packet = av_packet_alloc();
-    s.frame = av_frame_alloc();
+    s.context = ff.avcodec_alloc_context3(decoder);
+    s.packet = ff.av_packet_alloc();
+    s.frame = ff.av_frame_alloc();
     if (!s.context || !s.packet || !s.frame ||
-        avcodec_parameters_to_context(s.context, s.format->streams[stream]->codecpar) < 0 ||
-        avcodec_open2(s.context, decoder, nullptr) < 0 || !isReadable(s.context->sample_fmt) ||
+        ff.avcodec_parameters_to_context(s.context, s.format->streams[stream]->codecpar) < 0 ||
+        ff.avcodec_open2(s.context, decoder, nullptr) < 0 || !isReadable(s.context->sample_fmt) ||
         s.context->ch_layout.nb_channels <= 0) {
         return std::nullopt;
     }
@@ -94,10 +101,10 @@ std::optional<SampledSound> SoundtrackDecoder::decode(const std::filesystem::pat
     sound.channels = std::min(s.context->ch_layout.nb_channels, 2);
     bool draining = false;
     while (!stopped()) {
-        const int received = avcodec_receive_frame(s.context, s.frame);
+        const int received = ff.avcodec_receive_frame(s.context, s.frame);
         if (received == 0) {
             append(*s.frame, sound);
-            av_frame_unref(s.frame);
+            ff.av_frame_unref(s.frame);
             continue;
         }
         if (received == AVERROR_EOF || (received == AVERROR(EAGAIN) && draining)) {
@@ -109,15 +116,15 @@ std::optional<SampledSound> SoundtrackDecoder::decode(const std::filesystem::pat
         if (received == AVERROR_INVALIDDATA) {
             continue;
         }
-        if (av_read_frame(s.format, s.packet) < 0) {
+        if (ff.av_read_frame(s.format, s.packet) < 0) {
             draining = true;
-            avcodec_send_packet(s.context, nullptr);
+            ff.avcodec_send_packet(s.context, nullptr);
             continue;
         }
         if (s.packet->stream_index == stream) {
-            avcodec_send_packet(s.context, s.packet);
+            ff.avcodec_send_packet(s.context, s.packet);
         }
-        av_packet_unref(s.packet);
+        ff.av_packet_unref(s.packet);
     }
     return std::nullopt;
 }
