@@ -7,8 +7,12 @@
 #include "engine/ui/Widget.h"
 #include "game/app/GameCore.h"
 #include "game/app/SpendingPolicy.h"
+#include "game/battle/model/Character.h"
 #include "game/battle/model/Level.h"
+#include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/Autoplayer.h"
+#include "game/battle/scene/BonusAutoplayer.h"
+#include "game/battle/scene/BonusGameScene.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/SceneControls.h"
 #include "game/core/GameConstants.h"
@@ -55,18 +59,38 @@ engine::Node* findShown(engine::Node& root, const std::string& name) {
     return nullptr;
 }
 
-// The next level to play: the first open, unwon, ordinary level in the order of play. Galleries are
-// left out while their screen does not exist (the map would open the menu instead).
+// The next level to play: the first open, unplayed level in the order of play, a gallery among them
+// (each sorts right after the level that opens it).
 std::string nextLevel() {
     const MapLevels map;
     for (const auto& group : map.groups) {
         for (const auto& [name, level] : group) {
-            if (level.available && !level.complete && !level.isBonus) {
+            if (level.available && !level.complete) {
                 return name;
             }
         }
     }
     return "";
+}
+
+// The heroes' hit points left, as a share of their whole.
+int hitPointsLeftPercent(const Level& level) {
+    long left = 0;
+    long whole = 0;
+    for (const auto& [name, hero] : level.characters) {
+        left += std::max(0, hero->hp);
+        whole += std::max(0, hero->info.hp);
+    }
+    return whole > 0 ? static_cast<int>(left * 100 / whole) : 0;
+}
+
+// The shop would take gold now: an upgrade step is affordable, or the purse is rich enough for items.
+bool shopWantsGold() {
+    const int gold = GameCore::getInstance()->stash->gold;
+    return SpendingPolicy::buysSuperAttacks(gold) ||
+           SpendingPolicy::cheapestStep(GameCore::getInstance()->store->getCategoryItems(shopCategoryWeapons),
+                                        gold)
+               .has_value();
 }
 
 } // namespace
@@ -99,11 +123,42 @@ void JourneyAutoplayer::step(float dt) {
         return;
     }
     if (auto* battle = dynamic_cast<GameScene*>(scene)) {
-        playBattle(*battle, dt);
+        if (playedScene_ != scene) {
+            player_ = std::make_unique<Autoplayer>(*battle);
+        }
+        switch (playToGameOver(*scene, battle->level(), dt)) {
+        case Phase::Over:
+            reportBattle(*battle);
+            break;
+        case Phase::Leaving:
+            leaveBattle(*battle);
+            break;
+        case Phase::Playing:
+            break;
+        }
         return;
     }
-    battle_.reset();
-    battleScene_ = nullptr;
+    if (auto* gallery = dynamic_cast<BonusGameScene*>(scene); gallery && gallery->levelManager->level) {
+        if (playedScene_ != scene) {
+            player_ = std::make_unique<BonusAutoplayer>(*gallery);
+        }
+        const Level& level = *gallery->levelManager->level;
+        switch (playToGameOver(*scene, level, dt)) {
+        case Phase::Over:
+            reportGallery(*gallery, level);
+            break;
+        case Phase::Leaving:
+            if (engine::Node* map = findShown(*scene, "btnMap")) {
+                tap(*map);
+            }
+            break;
+        case Phase::Playing:
+            break;
+        }
+        return;
+    }
+    player_.reset();
+    playedScene_ = nullptr;
     if (continueDrag()) {
         return;
     }
@@ -156,16 +211,12 @@ bool JourneyAutoplayer::answerPopup(engine::Scene& scene) {
 }
 
 void JourneyAutoplayer::onMap(MapScene& map) {
-    const Stash& stash = *GameCore::getInstance()->stash;
     const std::string level = nextLevel();
     if (level.empty()) {
         finish("no level left to play");
         return;
     }
-    const bool canBuy = SpendingPolicy::cheapestStep(
-                            GameCore::getInstance()->store->getCategoryItems(shopCategoryWeapons), stash.gold)
-                            .has_value();
-    if (!shopVisited_ && (canBuy || SpendingPolicy::buysSuperAttacks(stash.gold))) {
+    if (!shopVisited_ && shopWantsGold()) {
         if (engine::Node* shop = findShown(map, "btnShop")) {
             shopVisited_ = true;
             tap(*shop);
@@ -181,13 +232,18 @@ void JourneyAutoplayer::onMap(MapScene& map) {
     const engine::Rect seen = window->worldBoundingBox();
     const engine::Vec2 target = centreOf(*button);
     if (seen.contains(target)) {
+        enteredByNext_ = false;
         tap(*button);
         return;
     }
-    // Off the map's window: drag the map a part of the way towards it, as a finger would.
-    const engine::Vec2 middle = centreOf(*window);
-    const float reach = seen.size.width * 0.4f;
-    const float dx = std::clamp(middle.x - target.x, -reach, reach);
+    dragTowards(*window, target); // off the map's window
+}
+
+// Drags the window's content a part of the way towards `target`, as a finger would.
+void JourneyAutoplayer::dragTowards(const engine::ScrollView& window, engine::Vec2 target) {
+    const engine::Rect seen = window.worldBoundingBox();
+    const engine::Vec2 middle = centreOf(window);
+    const float dx = std::clamp(middle.x - target.x, -seen.size.width * 0.4f, seen.size.width * 0.4f);
     const float dy = std::clamp(middle.y - target.y, -seen.size.height * 0.4f, seen.size.height * 0.4f);
     drag_ = {middle, {middle.x + dx, middle.y + dy}, 0};
     engine::Stage::shared().dispatchTouch(engine::TouchPhase::Began, middle);
@@ -242,7 +298,8 @@ void JourneyAutoplayer::onShop(ShopScene& shop) {
     }
 }
 
-// One purchase by the policy among the rows the list shows (its rows follow the store's listing).
+// One purchase by the policy among the list's rows (they follow the store's listing), or a drag of
+// the list towards the row when it is out of sight.
 bool JourneyAutoplayer::buyIn(ShopScene& shop, const std::string& category) {
     auto* list = findNodeByName<engine::ScrollView>(&shop, "scrollView");
     const Stash& stash = *GameCore::getInstance()->stash;
@@ -262,8 +319,12 @@ bool JourneyAutoplayer::buyIn(ShopScene& shop, const std::string& category) {
         holder = holder ? holder : findNodeByName(row, name);
     }
     engine::Node* buy = holder ? findShown(*holder, "btnBuy") : nullptr;
-    if (buy == nullptr || !list->worldBoundingBox().contains(centreOf(*buy))) {
-        return false; // scrolled out of sight: the player would not see it
+    if (buy == nullptr) {
+        return false;
+    }
+    if (!list->worldBoundingBox().contains(centreOf(*buy))) {
+        dragTowards(*list, centreOf(*buy)); // scrolled out of sight: bring its row into the list
+        return true;
     }
     const int gold = stash.gold;
     tap(*buy);
@@ -271,35 +332,31 @@ bool JourneyAutoplayer::buyIn(ShopScene& shop, const std::string& category) {
     return gold != stash.gold;
 }
 
-void JourneyAutoplayer::playBattle(GameScene& scene, float dt) {
-    if (battleScene_ != &scene) {
-        battleScene_ = &scene;
-        battle_ = std::make_unique<Autoplayer>(scene);
+JourneyAutoplayer::Phase JourneyAutoplayer::playToGameOver(engine::Scene& scene, const Level& level,
+                                                           float dt) {
+    if (playedScene_ != &scene) {
+        playedScene_ = &scene;
         reported_ = false;
         lastScene_ = &scene;
     }
-    if (!battle_->isFinished()) {
-        battle_->step(dt);
-        if (scene.level().levelClock >= battleLimitSeconds) {
-            finish(scene.level().info.name + " passed the battle time limit");
+    if (!player_->isFinished()) {
+        player_->step(dt);
+        if (level.levelClock >= battleLimitSeconds) {
+            finish(level.info.name + " passed the battle time limit");
         }
-        return;
+        return Phase::Playing;
     }
-    battle_->step(dt); // lifts the finger
-    engine::Node* map = findShown(scene, "btnMap");
-    if (map == nullptr || findNodeByName(&scene, "GameOverPopup") == nullptr) {
-        return; // the game over is still on its way
+    player_->step(dt); // lifts the finger
+    if (findShown(scene, "btnMap") == nullptr || findNodeByName(&scene, "GameOverPopup") == nullptr) {
+        return Phase::Playing; // the result is still on its way
     }
     if (!reported_) {
         reported_ = true;
         sinceAction_ = 0;
-        reportBattle(scene);
-        return;
+        return Phase::Over;
     }
     sinceAction_ += dt;
-    if (!finished_ && sinceAction_ >= pauseSeconds) {
-        tap(*map);
-    }
+    return !finished_ && sinceAction_ >= pauseSeconds ? Phase::Leaving : Phase::Playing;
 }
 
 void JourneyAutoplayer::reportBattle(GameScene& scene) {
@@ -312,10 +369,15 @@ void JourneyAutoplayer::reportBattle(GameScene& scene) {
     const Stash& stash = *GameCore::getInstance()->stash;
     ++battles_;
     wins_ += won;
+    byNext_ += enteredByNext_;
     battleSeconds_ += level.levelClock;
     out_ << level.info.name << ": " << (won ? "won" : "lost") << ", " << std::fixed << std::setprecision(1)
-         << level.levelClock << " s, reward " << reward << ", gold " << stash.gold << ", money "
-         << stash.money << std::endl;
+         << level.levelClock << " s, waves " << level.waveIndex << "/" << level.info.waves.size()
+         << ", hp left " << hitPointsLeftPercent(level) << "%, reward " << reward << ", gold " << stash.gold
+         << ", money " << stash.money << ", via " << (enteredByNext_ ? "next" : "map") << ", shop asks "
+         << SpendingPolicy::goldAskedFor(
+                GameCore::getInstance()->store->getCategoryItems(shopCategoryWeapons))
+         << std::endl;
     shopVisited_ = false;
     lossesInARow_ = won || level.info.name != lastLevel_ ? (won ? 0 : 1) : lossesInARow_ + 1;
     lastLevel_ = level.info.name;
@@ -325,6 +387,31 @@ void JourneyAutoplayer::reportBattle(GameScene& scene) {
     } else if (lossesInARow_ >= lossLimit_) {
         finish(level.info.name + " lost " + std::to_string(lossesInARow_) + " times in a row");
     }
+}
+
+// A win goes on by "Next" when that is the level the journey would start from the map and the shop
+// (or its tutorial) has nothing to do; anything else goes back to the map.
+void JourneyAutoplayer::leaveBattle(GameScene& scene) {
+    const Level& level = scene.level();
+    const bool won = scene.outcome().result() && scene.outcome().result()->won;
+    engine::Node* next = findShown(scene, "btnNext");
+    if (won && next != nullptr && !scene.openShopAfterGameOver && !shopWantsGold() &&
+        MapLevels().getNextLevel(level.info.number).name == nextLevel()) {
+        enteredByNext_ = true;
+        tap(*next);
+    } else if (engine::Node* map = findShown(scene, "btnMap")) {
+        tap(*map);
+    }
+}
+
+void JourneyAutoplayer::reportGallery(const BonusGameScene& scene, const Level& level) {
+    const Stash& stash = *GameCore::getInstance()->stash;
+    ++galleries_;
+    battleSeconds_ += level.levelClock;
+    out_ << level.info.name << ": gallery, " << std::fixed << std::setprecision(1) << level.levelClock
+         << " s, collected " << scene.collected << " money, gold " << stash.gold << ", money " << stash.money
+         << std::endl;
+    shopVisited_ = false;
 }
 
 void JourneyAutoplayer::tap(engine::Node& control) {
@@ -339,10 +426,11 @@ void JourneyAutoplayer::finish(const std::string& reason) {
     finished_ = true;
     const Stash& stash = *GameCore::getInstance()->stash;
     std::ostringstream line;
-    line << "journey: " << reason << "; " << battles_ << " battles, " << wins_ << " won, " << std::fixed
-         << std::setprecision(1) << battleSeconds_ << " battle s, waited " << waitedSeconds_
-         << " s for energy, "
-         << "gold spent " << goldSpent_ << ", gold " << stash.gold << ", money " << stash.money;
+    line << "journey: " << reason << "; " << battles_ << " battles, " << wins_ << " won, " << galleries_
+         << " galleries, " << std::fixed << std::setprecision(1) << battleSeconds_ << " battle s, "
+         << battles_ - byNext_ << " started from the map, " << byNext_ << " by next, waited "
+         << waitedSeconds_ << " s for energy, gold spent " << goldSpent_ << ", gold " << stash.gold
+         << ", money " << stash.money;
     summary_ = line.str();
     out_ << summary_ << std::endl;
 }

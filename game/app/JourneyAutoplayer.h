@@ -12,19 +12,24 @@ namespace engine {
 class FakeWallClock;
 class Node;
 class Scene;
+class ScrollView;
 } // namespace engine
-class Autoplayer;
+class BattlePlayer;
+class BonusGameScene;
 class GameScene;
+class Level;
 class MapScene;
 class ShopScene;
 
 // `--autoplay` without `--level`: plays the whole game from the splash of the data directory only by
 // touches, as a player would. It answers the reminder question, takes the daily gift, opens the map,
 // starts the next open level (paying its energy, and waiting on the wall clock when there is none),
-// lets the battle autoplayer fight, leaves every game over by the map (so "Next", which takes no
-// energy, carries nothing), follows the shop tutorial and spends gold by SpendingPolicy. It stops when
-// the goal level (60 unless asked otherwise) is won, a level is lost `lossLimit` times in a row, a battle
-// passes its time limit, or a screen gives it nothing to do. One line per battle and a summary go to `out`.
+// lets the battle autoplayer fight, plays each gallery from the map as it opens, follows the shop
+// tutorial and spends gold by SpendingPolicy. After a win it takes the game over's "Next" (no energy)
+// when that leads to the next level it would play and the shop has nothing for it; otherwise it leaves
+// by the map. It stops when the goal level (60 unless asked otherwise) is won, a level is lost
+// `lossLimit` times in a row, a battle passes its time limit, or a screen gives it nothing to do. One
+// line per battle and per gallery, and a summary, go to `out`.
 //
 // The wall clock is its own: a fake one started at a fixed time and moved by the frames, and forward
 // by the refill time when energy runs out, so a seed gives the same journey every time.
@@ -48,13 +53,20 @@ public:
     const std::string& summary() const { return summary_; }
 
 private:
+    enum class Phase { Playing, Over, Leaving };
+
     void advanceClock(float dt);
-    void playBattle(GameScene& scene, float dt);
+    // Steps the player of the battle or gallery on screen; Over once when its result shows, then
+    // Leaving once the journey has looked at it.
+    Phase playToGameOver(engine::Scene& scene, const Level& level, float dt);
     void reportBattle(GameScene& scene);
+    void leaveBattle(GameScene& scene);
+    void reportGallery(const BonusGameScene& scene, const Level& level);
     bool answerPopup(engine::Scene& scene);
     void onMap(MapScene& map);
     void onShop(ShopScene& shop);
     bool buyIn(ShopScene& shop, const std::string& category);
+    void dragTowards(const engine::ScrollView& window, engine::Vec2 target);
     bool continueDrag();
     void tap(engine::Node& control);
     void finish(const std::string& reason);
@@ -65,10 +77,11 @@ private:
     std::shared_ptr<engine::FakeWallClock> clock_;
     double clockSeconds_ = 0; // frame time not yet moved onto the clock
 
-    GameScene* battleScene_ = nullptr;
-    std::unique_ptr<Autoplayer> battle_;
+    engine::Scene* playedScene_ = nullptr; // the battle or gallery `player_` plays
+    std::unique_ptr<BattlePlayer> player_;
     bool reported_ = false;
-    bool shopVisited_ = false; // since the last battle
+    bool enteredByNext_ = false; // how the battle on screen was started
+    bool shopVisited_ = false;   // since the last battle
     bool superAttackTab_ = false;
     float sinceAction_ = 0;
     float idle_ = 0; // seconds on one screen (a screen the journey cannot leave stops it)
@@ -84,6 +97,8 @@ private:
     int lossesInARow_ = 0;
     int battles_ = 0;
     int wins_ = 0;
+    int byNext_ = 0; // battles started by the game over's "Next"
+    int galleries_ = 0;
     double battleSeconds_ = 0;
     std::int64_t waitedSeconds_ = 0;
     int goldSpent_ = 0;

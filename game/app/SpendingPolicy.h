@@ -22,5 +22,7 @@ public:
     // The cheapest affordable next step among `items` (rows of one category, as listed); none when
     // nothing open can be paid in gold.
     static std::optional<Purchase> cheapestStep(const std::vector<shopItemStruct>& items, int gold);
+    // What buying every gold step still open among `items` would cost: what the shop asks of a purse.
+    static int goldAskedFor(const std::vector<shopItemStruct>& items);
     static bool buysSuperAttacks(int gold) { return gold >= richGold; }
 };

@@ -414,6 +414,12 @@ void BonusGameScene::cleanUI() {
     }
     explosions.clear();
     explosionRemovals.clear();
+    // The shots' hits may still be playing: they share the cached skeletons the gallery frees.
+    for (engine::Node* effect : effects) {
+        effect->removeFromParent();
+    }
+    effects.clear();
+    effectRemovals.clear();
     if (auto* field = findControl(layoutRoot, "bombField")) {
         field->removeAllChildren();
     }

@@ -38,4 +38,6 @@ TEST(SpendingPolicyTest, BuysTheCheapestAffordableGoldStepOfAnOpenItem) {
     EXPECT_FALSE(SpendingPolicy::cheapestStep(items, 99));
     EXPECT_FALSE(SpendingPolicy::buysSuperAttacks(SpendingPolicy::richGold - 1));
     EXPECT_TRUE(SpendingPolicy::buysSuperAttacks(SpendingPolicy::richGold));
+    // Asked: 160 + 100 + 300, the gold steps not bought of the open items (money and closed ask none).
+    EXPECT_EQ(SpendingPolicy::goldAskedFor(items), 560);
 }

@@ -231,6 +231,29 @@ TEST_F(BonusGameSceneTest, TheEndOpensAResultWithTheMoneyCollectedAndOnlyTheWayT
     EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::Map);
 }
 
+// The gallery frees the cached skeletons when it leaves; nothing of it may still be animating on them
+// (a hit still playing when the map was tapped was updated on freed data on the next frame).
+TEST_F(BonusGameSceneTest, LeftForTheMapWhileAShotStillPlaysNoSkeletonOfItIsLeft) {
+    BonusGameScene& scene = startGallery();
+    scene.bonusChance = 0;
+    scene.levelManager->onLevelComplete();
+    harness.stepFrames(30);
+    scene.shotsSimpleBullet({{1200, 500}}, {400, 500});
+    ASSERT_FALSE(scene.effects.empty());
+    harness.tap("btnMap");
+    EXPECT_TRUE(scene.effects.empty());
+    const std::function<int(const engine::Node&)> skeletonsUnder = [&](const engine::Node& node) {
+        int count = 0;
+        for (const auto& child : node.children()) {
+            count += (dynamic_cast<const engine::SkeletonAnimation*>(child.get()) != nullptr) +
+                     skeletonsUnder(*child);
+        }
+        return count;
+    };
+    EXPECT_EQ(skeletonsUnder(scene), 0);
+    harness.stepFrames(60);
+}
+
 TEST_F(BonusGameSceneTest, PlayedToItsEndByTheAutoplayerTheMoneyCreditedIsTheScoreShown) {
     BonusGameScene& scene = startGallery();
     const int money = GameCore::getInstance()->stash->money;
