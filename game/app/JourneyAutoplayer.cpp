@@ -407,7 +407,7 @@ void JourneyAutoplayer::leaveBattle(GameScene& scene) {
 void JourneyAutoplayer::reportGallery(const BonusGameScene& scene, const Level& level) {
     const Stash& stash = *GameCore::getInstance()->stash;
     ++galleries_;
-    battleSeconds_ += level.levelClock;
+    gallerySeconds_ += level.levelClock;
     out_ << level.info.name << ": gallery, " << std::fixed << std::setprecision(1) << level.levelClock
          << " s, collected " << scene.collected << " money, gold " << stash.gold << ", money " << stash.money
          << std::endl;
@@ -428,9 +428,9 @@ void JourneyAutoplayer::finish(const std::string& reason) {
     std::ostringstream line;
     line << "journey: " << reason << "; " << battles_ << " battles, " << wins_ << " won, " << galleries_
          << " galleries, " << std::fixed << std::setprecision(1) << battleSeconds_ << " battle s, "
-         << battles_ - byNext_ << " started from the map, " << byNext_ << " by next, waited "
-         << waitedSeconds_ << " s for energy, gold spent " << goldSpent_ << ", gold " << stash.gold
-         << ", money " << stash.money;
+         << gallerySeconds_ << " gallery s, " << battles_ - byNext_ << " started from the map, " << byNext_
+         << " by next, waited " << waitedSeconds_ << " s for energy, gold spent " << goldSpent_ << ", gold "
+         << stash.gold << ", money " << stash.money;
     summary_ = line.str();
     out_ << summary_ << std::endl;
 }

@@ -100,6 +100,7 @@ private:
     int byNext_ = 0; // battles started by the game over's "Next"
     int galleries_ = 0;
     double battleSeconds_ = 0;
+    double gallerySeconds_ = 0;
     std::int64_t waitedSeconds_ = 0;
     int goldSpent_ = 0;
     bool finished_ = false;

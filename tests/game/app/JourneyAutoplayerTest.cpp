@@ -2,6 +2,8 @@
 // touches alone (menu, reminder, gift, map, lessons, the shop tutorial), and what it saved is read back.
 #include "engine/base/SettingsStore.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +87,45 @@ TEST_F(JourneyAutoplayerTest, ASeedPlaysTheSameJourneyTwice) {
     EXPECT_EQ(lines, first);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.back().rfind("journey: level_5 won", 0), 0u) << first.back();
+}
+
+// The first gallery opens with level 9: the journey plays it from the map before level 10, its money is
+// credited, and it is saved as played; a win goes on by "Next" only where that is the way the map goes.
+TEST_F(JourneyAutoplayerTest, TheFirstGalleryIsPlayedFromTheMapBeforeTheNextLevel) {
+    ASSERT_EQ(journey("gallery", 10, 1), 0);
+    const auto at = [&](const std::string& prefix) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    };
+    const auto level9 = at("level_9: won");
+    const auto gallery = at("level_9_bonus: gallery, ");
+    const auto level10 = at("level_10: won");
+    ASSERT_NE(gallery, lines.end());
+    ASSERT_NE(level9, lines.end());
+    ASSERT_NE(level10, lines.end());
+    EXPECT_EQ(gallery, std::next(level9));
+    EXPECT_EQ(level10, std::next(gallery));
+    EXPECT_NE(level10->find(", via map, "), std::string::npos) << *level10;
+    EXPECT_NE(at("level_5: won"), lines.end());
+    EXPECT_NE(at("level_5: won")->find(", via next, "), std::string::npos) << *at("level_5: won");
+
+    // "collected C money, gold G, money M": the money after is the money before and what was collected.
+    int collected = 0;
+    int moneyAfter = 0;
+    ASSERT_EQ(std::sscanf(gallery->c_str(),
+                          "level_9_bonus: gallery, %*f s, collected %d money, gold %*d, money %d", &collected,
+                          &moneyAfter),
+              2)
+        << *gallery;
+    EXPECT_GT(collected, 0);
+    const std::size_t money = level9->find(", money ");
+    ASSERT_NE(money, std::string::npos);
+    EXPECT_EQ(moneyAfter, std::stoi(level9->substr(money + 8)) + collected);
+    EXPECT_NE(lines.back().find("; 10 battles, 10 won, 1 galleries, "), std::string::npos) << lines.back();
+
+    const engine::SettingsStore store(folder / "gallery" / "settings.sqlite3");
+    EXPECT_EQ(store.getInt("level_progresslevel_9_bonus", 0), 1);
+    EXPECT_EQ(store.getInt("money", -1), moneyAfter);
 }
 
 } // namespace
