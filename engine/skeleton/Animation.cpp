@@ -37,7 +37,12 @@ void Animation::apply(Skeleton& skeleton, float time) const {
     }
     for (const SlotColorTimeline& timeline : colors_) {
         const std::array<float, 4> v = timeline.keys.sample(time);
-        skeleton.slots()[timeline.slot].color = {channel(v[0]), channel(v[1]), channel(v[2]), channel(v[3])};
+        Color4B color{channel(v[0]), channel(v[1]), channel(v[2]), channel(v[3])};
+        if (skeleton.steadyColours()) {
+            const Color4B setup = skeleton.data().slots()[timeline.slot].color;
+            color = {setup.r, setup.g, setup.b, color.a};
+        }
+        skeleton.slots()[timeline.slot].color = color;
     }
     for (const SlotAttachmentTimeline& timeline : attachments_) {
         // The last key at or before `time`; before the first key the slot keeps what it shows.

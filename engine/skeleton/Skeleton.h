@@ -46,6 +46,11 @@ public:
     // An unknown attachment name shows nothing in the slot.
     void setAttachment(int slot, const std::string& name);
 
+    // Steady colours: animations still fade slots in and out but keep each slot's setup colour, so
+    // that nothing flashes or blinks (the player's reduced flashing).
+    void setSteadyColours(bool steady) { steadyColours_ = steady; }
+    bool steadyColours() const { return steadyColours_; }
+
     // Recomputes every bone's skeleton-space transform from the local poses (parents first).
     void updateWorldTransform();
     // The bone's origin in skeleton space, in the current pose.
@@ -64,6 +69,7 @@ private:
     mutable std::vector<Bone> bones_; // the world transforms are a cache of the poses
     mutable bool worldOutdated_ = true;
     std::vector<Slot> slots_;
+    bool steadyColours_ = false;
 };
 
 } // namespace engine

@@ -9,6 +9,8 @@ namespace {
 
 // A stand-in pressed or disabled look: the normal picture at this fraction of its colour.
 constexpr float darkenedShade = 0.6f;
+// The title keeps clear of the picture's rounded rim.
+constexpr float titleRoom = 0.9f;
 
 } // namespace
 
@@ -50,6 +52,7 @@ void Button::setTitleFont(std::string font) {
 
 void Button::onContentSizeChanged() {
     title_->setPosition(contentSize().width / 2, contentSize().height / 2);
+    title_->setBox({contentSize().width * titleRoom, contentSize().height * titleRoom});
 }
 
 const std::string& Button::shownPicture(bool& darken) const {

@@ -12,7 +12,8 @@ class TextLabel;
 // A pressable picture with an optional title. It shows the pressed picture while held (or while
 // highlighted), the disabled picture when disabled or dimmed (not bright), the normal one otherwise;
 // a missing pressed or disabled picture falls back to the normal one, darkened. The content size is
-// the normal picture's until set otherwise; pictures stretch to it. Touch is enabled from the start.
+// the normal picture's until set otherwise; pictures stretch to it, and the title stays inside it.
+// Touch is enabled from the start.
 class Button : public Widget {
 public:
     explicit Button(std::string normal = "", std::string pressed = "", std::string disabled = "");

@@ -137,6 +137,10 @@ void LayoutBuilder::applyContent(Node& node, LayoutFields& fields) {
         label->setFont(fields.text("font").value_or(TextLabel::defaultFont));
         label->setFontSize(fields.number("fontSize").value_or(24));
         label->setText(fields.text("text").value_or(""));
+        if (const std::optional<Vec2> box = fields.pair("box")) {
+            label->setBox({box->x, box->y});
+        }
+        label->setWrapping(fields.flag("wrap").value_or(false));
     } else if (auto* video = dynamic_cast<VideoPlayer*>(&node)) {
         video->setFileName(fields.text("file").value_or(""));
     }

@@ -18,6 +18,7 @@
 #include "game/core/Localization.h"
 #include "game/data/GameConfig.h"
 #include "game/media/SpineData.h"
+#include "game/popup/ControlWiring.h"
 #include "game/popup/SavingNotice.h"
 #include "game/services/AdHelper.h"
 #include "game/services/FacebookHelper.h"
@@ -88,8 +89,8 @@ std::unique_ptr<engine::Node> skeletonPreview(std::string path, const std::strin
 }
 
 // The game's own start-up, whichever way the program starts: the outside services' wrappers in this
-// order, analytics, the texts' file reader and the game's settings. The shell has already set up the
-// window titled "Ostrevan", 1/60 s frames and the 1920 x 1080 design area with no border.
+// order, analytics, the texts' file reader, the game's settings and the player's text size. The shell has
+// already set up the window titled "Ostrevan", 1/60 s frames and the 1920 x 1080 design area with no border.
 void startGame() {
     FacebookHelper::getInstance()->initFb();
     IapHelper::getInstance()->initIap();
@@ -100,6 +101,7 @@ void startGame() {
     Localization::setLoadFileFunction(
         [](const std::string& path) { return engine::AssetFiles::shared().readText(path); });
     GameConfig::shared();
+    applyTextScale(nullptr);
 }
 
 constexpr int journeyStoppedStatus = 3;

@@ -3,6 +3,7 @@
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonJson.h"
+#include "game/core/AccessibilitySettings.h"
 
 SpineData* SpineData::getInstance() {
     static SpineData instance;
@@ -41,7 +42,9 @@ std::unique_ptr<engine::SkeletonAnimation> SpineData::createSkeletonAnimation(co
         uncached.push_back(std::make_unique<engine::SkeletonData>(path, scale));
         data = uncached.back().get();
     }
-    return std::make_unique<engine::SkeletonAnimation>(*data);
+    auto animation = std::make_unique<engine::SkeletonAnimation>(*data);
+    animation->skeleton().setSteadyColours(AccessibilitySettings::reducedFlashing());
+    return animation;
 }
 
 void SpineData::cleanupCache() {

@@ -23,7 +23,7 @@ public:
     // A node on the cached data (whose scale then wins over `scale`), reading the data first when
     // the path is not cached. The node does not own the data: it must not be used after
     // cleanupCache. A skeleton that cannot be read gives a node that draws nothing and has no
-    // animations, so the scene goes on.
+    // animations, so the scene goes on. Under the player's reduced flashing its colours stay steady.
     std::unique_ptr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& path, float scale);
     // Frees every skeleton read so far.
     void cleanupCache();

@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/Localization.h"
 #include "game/media/SoundHelper.h"
 #include "game/popup/findNodeByName.h"
@@ -81,6 +82,12 @@ void addPictureTo(engine::Node* root, const std::string& name, const std::string
 
 void fitToParentWidth(engine::TextLabel& label) {
     const float room = label.parent() ? label.parent()->contentSize().width : 0;
-    const float width = label.contentSize().width;
-    label.setScale(room > 0 && width > room ? room / width : 1.0f);
+    label.setBox({room, label.box().height});
+}
+
+void applyTextScale(engine::Node* root) {
+    engine::TextLabel::setTextScale(static_cast<float>(AccessibilitySettings::textScalePercent()) / 100);
+    if (root) {
+        engine::TextLabel::refitTexts(*root);
+    }
 }

@@ -2,6 +2,8 @@
 
 import math
 
+from PIL import ImageChops
+
 import items
 from draw import HERO, P, Canvas, rgba, shade
 
@@ -261,6 +263,46 @@ def bar_fill(w, h, col):
     c.rect(0, 0, w, h * 0.72, rgba(col), r=h / 2)
     c.rect(h * 0.3, h * 0.14, w - h * 0.3, h * 0.38, rgba(shade(col, 1.3)), r=h * 0.12)
     return c.image()
+
+
+# The colour-blind-safe palette: hues that stay apart under red-green and blue-yellow colour blindness.
+SAFE = {"blue": (0, 114, 178), "vermilion": (213, 94, 0), "orange": (230, 159, 0), "sky": (86, 180, 233),
+        "yellow": (240, 228, 66), "teal": (0, 158, 115)}
+
+
+def bar_fill_hatched(w, h, col, step):
+    """A bar fill crossed by dark slanted stripes every `step` px, so it reads without its colour."""
+    base = bar_fill(w, h, col)
+    stripes = Canvas(w, h)
+    dark = rgba(shade(col, 0.45))
+    x = -h
+    while x < w + h:
+        stripes.poly([(x, h), (x + h * 0.5, 0), (x + h * 0.5 + step * 0.35, 0), (x + step * 0.35, h)], dark)
+        x += step
+    hatch = stripes.image()
+    hatch.putalpha(ImageChops.multiply(hatch.getchannel("A"), base.getchannel("A")))
+    base.alpha_composite(hatch)
+    return base
+
+
+def damage_glyph(kind, size=40):
+    """A damage type's mark: a round bullet, a blade's triangle, a square stone, a drop of water."""
+    c = Canvas(size, size)
+    m, k = size / 2, size * 0.4
+    col, ink, width = rgba(SAFE[GLYPH_COLOURS[kind]]), INK, size * 0.08
+    if kind == "bullet":
+        c.circle(m, m, k * 0.9, col, ink, width)
+    elif kind == "blade":
+        c.poly([(m, m - k), (m + k, m + k * 0.8), (m - k, m + k * 0.8)], col, ink, width)
+    elif kind == "stone":
+        c.rect(m - k * 0.8, m - k * 0.8, m + k * 0.8, m + k * 0.8, col, outline=ink, width=width)
+    else:
+        c.poly([(m, m - k)] + [(m + k * 0.7 * math.cos(math.radians(a)), m + k * 0.3 + k * 0.7 * math.sin(math.radians(a)))
+                               for a in range(-30, 211, 20)], col, ink, width)
+    return c.image()
+
+
+GLYPH_COLOURS = {"bullet": "orange", "blade": "sky", "stone": "yellow", "water": "teal"}
 
 
 def res_bg():

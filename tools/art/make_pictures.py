@@ -88,6 +88,16 @@ def recipes():
         if colour != "green":
             r[ui + "bar_small_fill_%s.png" % colour] = (functools.partial(kit.bar_fill, 152, 12, col), {},
                                                         "small bar fill (%s); sits 4 px inside bar_small_bg" % use)
+    r[ui + "bar_fill_safe_hero.png"] = (functools.partial(kit.bar_fill, 412, 36, kit.SAFE["blue"]), {},
+                                        "hero health in the colour-blind-safe palette: plain blue")
+    r[ui + "bar_fill_safe_enemy.png"] = (functools.partial(kit.bar_fill_hatched, 412, 36, kit.SAFE["vermilion"], 40),
+                                         {}, "boss health in the colour-blind-safe palette: hatched vermilion")
+    r[ui + "bar_small_fill_safe_enemy.png"] = (functools.partial(kit.bar_fill_hatched, 152, 12, kit.SAFE["vermilion"],
+                                                                 16), {},
+                                               "enemy health in the colour-blind-safe palette: hatched vermilion")
+    for kind in ("bullet", "blade", "stone", "water"):
+        r[ui + "Battle/type_%s.png" % kind] = (functools.partial(kit.damage_glyph, kind), {},
+                                               "damage type %s, shown by the health bars in the safe palette" % kind)
     r[ui + "bar_long_bg.png"] = (functools.partial(kit.bar_bg, 1200, 56), {}, "long bar background: loading, level progress")
     r[ui + "bar_long_fill.png"] = (functools.partial(kit.bar_fill, 1188, 44, kit.P["gold"]), {},
                                    "long bar fill; sits 6 px inside bar_long_bg")

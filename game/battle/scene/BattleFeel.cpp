@@ -4,6 +4,7 @@
 #include "engine/scene/Actions.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/scene/GameScene.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/media/SoundHelper.h"
 
 namespace actions = engine::actions;
@@ -33,8 +34,12 @@ void BattleFeel::setOn(const char* key, bool on) {
     engine::SettingsStore::shared().setBool(key, on);
 }
 
+bool BattleFeel::mayFlash(const char* key) {
+    return isOn(key) && !AccessibilitySettings::reducedFlashing();
+}
+
 void BattleFeel::enemyHit(long id) {
-    if (isOn(hitFlashKey)) {
+    if (mayFlash(hitFlashKey)) {
         if (auto* skeleton = scene_.views().enemySkeleton(id)) {
             flash(*skeleton, hitTint, 0.08f);
         }
@@ -50,7 +55,9 @@ void BattleFeel::enemyKilled(long id) {
         const auto view = scene_.enemyNodes.find(id);
         if (auto* skeleton = scene_.views().enemySkeleton(id);
             skeleton != nullptr && view != scene_.enemyNodes.end()) {
-            flash(*skeleton, killTint, 0.2f);
+            if (mayFlash(killEffectKey)) {
+                flash(*skeleton, killTint, 0.2f);
+            }
             engine::Node& node = *view->second;
             node.runAction(
                 actions::sequence(actions::eased(engine::Ease::QuadOut, actions::scaleTo(0.08f, 1.18f)),

@@ -18,6 +18,9 @@ public:
 
     static bool isOn(const char* key);
     static void setOn(const char* key, bool on);
+    // Whether an effect that flashes may play: its own switch under `key` is on and the player has not
+    // asked for reduced flashing (which keeps the kill's pop but not its tint).
+    static bool mayFlash(const char* key);
 
     explicit BattleFeel(GameScene& scene) : scene_(scene) {}
 

@@ -16,6 +16,7 @@
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleGeometry.h"
+#include "game/battle/scene/BattlePalette.h"
 #include "game/battle/scene/BattleViews.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/SceneControls.h"
@@ -325,11 +326,12 @@ void BattleHud::showBossHealth(long id, int percent) {
     }
     bossId_ = id;
     bar->setVisible(true);
+    const auto& kind = GameCore::getInstance()->enemiesFactory->getInfoByName(enemy->second->name);
     if (auto* hp = findControl<engine::LoadingBar>(bar, "bossHp")) {
         hp->setPercent(static_cast<float>(percent));
+        BattlePalette::dressEnemyBar(*hp, kind.type, true);
     }
     if (auto* name = findControl<engine::TextLabel>(bar, "bossName")) {
-        const auto& kind = GameCore::getInstance()->enemiesFactory->getInfoByName(enemy->second->name);
         name->setText(Localization::getInstance()->trans(kind.title, "", ""));
     }
 }

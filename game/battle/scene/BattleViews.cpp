@@ -13,6 +13,7 @@
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleGeometry.h"
+#include "game/battle/scene/BattlePalette.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/SceneControls.h"
 #include "game/data/Store.h"
@@ -41,6 +42,18 @@ int openingLevelNumber(const std::string& lvlOpening) {
     }
 }
 
+// The damage type of the hero's weapon; empty for a hero the catalog does not hold.
+std::string heroDamageType(const std::string& hero) {
+    std::string type;
+    GameCore::getInstance()->characterFactory->foreachInCharactersData(
+        [&](int, const characterInfoStruct& info) {
+            if (info.name == hero) {
+                type = info.typeDamage;
+            }
+        });
+    return type;
+}
+
 } // namespace
 
 void BattleViews::initCharacter(const std::string& hero, const std::string& animation) {
@@ -67,6 +80,9 @@ void BattleViews::initCharacter(const std::string& hero, const std::string& anim
 
     if (auto* button = findControl(slot, "btnCharacter")) {
         button->setContentSize(skeletonSize);
+    }
+    if (auto* hpBar = findControl<engine::LoadingBar>(slot, "hpBar")) {
+        BattlePalette::dressHeroBar(*hpBar, heroDamageType(hero));
     }
     scene_.hud().updateHpCharacter(hero, 100);
     saGroup->setVisible(true);
@@ -182,7 +198,8 @@ void BattleViews::sortCharactersItemPosition() {
 
 void BattleViews::respawnEnemy(long id, const std::string& kind, const std::string& animation) {
     auto view = engine::LayoutReader::load("Nodes/EnemyNodes/EnemyNode.csb");
-    const float scale = GameCore::getInstance()->enemiesFactory->getInfoByName(kind).scale;
+    const auto& info = GameCore::getInstance()->enemiesFactory->getInfoByName(kind);
+    const float scale = info.scale;
     auto skeleton =
         SpineData::getInstance()->createSkeletonAnimation("Interface/Enemies/" + kind + "/skeleton", scale);
     const float w = skeleton->data().width();
@@ -202,6 +219,9 @@ void BattleViews::respawnEnemy(long id, const std::string& kind, const std::stri
         back->setPosition((w - 0.2f * w) * 0.5f, hpBarHeight * 0.5f);
         back->setLocalZOrder(-1);
         hp->addChild(std::move(back));
+        if (auto* bar = dynamic_cast<engine::LoadingBar*>(hp)) {
+            BattlePalette::dressEnemyBar(*bar, info.type, false);
+        }
     }
     skeleton->setAnimation(0, animation, true);
     scene_.enemySkeletons[id] = view->addChild(std::move(skeleton));

@@ -16,6 +16,7 @@
 #include "game/battle/scene/BattleLayout.h"
 #include "game/battle/scene/RemovalQueue.h"
 #include "game/battle/scene/SceneControls.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/Localization.h"
 #include "game/media/SoundHelper.h"
 #include "game/media/SpineData.h"
@@ -196,6 +197,9 @@ void GameScene::removeQueuedViews() {
 }
 
 void GameScene::runShakeEffect(int repeats) {
+    if (!AccessibilitySettings::screenShake()) {
+        return;
+    }
     const engine::Vec2 at = position();
     auto shake = [at] {
         return actions::sequence(

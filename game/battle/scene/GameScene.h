@@ -45,6 +45,8 @@ public:
     void cleanUI();
     void closeLevel();
     void exitInMenu();
+    // Shakes the whole battle (a boss falling, the quake), `repeats` times or until stopped at -1;
+    // nothing when the player has turned screen shake off.
     void runShakeEffect(int repeats);
     void stopShakeEffect();
     void pauseAllAnimation();

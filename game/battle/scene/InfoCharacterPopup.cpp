@@ -1,7 +1,6 @@
 #include "game/battle/scene/InfoCharacterPopup.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/TextMetrics.h"
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextLabel.h"
@@ -11,28 +10,7 @@
 #include "game/popup/ControlWiring.h"
 #include "game/popup/findNodeByName.h"
 
-#include <sstream>
-
 namespace {
-
-// Breaks `text` into lines at spaces so that each line fits `width` in the label's font; a single
-// word wider than that keeps a line of its own.
-std::string wrapToWidth(const std::string& text, const engine::TextLabel& label, float width) {
-    const engine::TextMetrics& metrics = engine::TextMetrics::current();
-    std::istringstream words(text);
-    std::string wrapped;
-    std::string line;
-    for (std::string word; words >> word;) {
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && metrics.measure(longer, label.font(), label.fontSize()).width > width) {
-            wrapped += line + "\n";
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    return wrapped + line;
-}
 
 // Shows the localized text of `key` in the label `name`, wrapped to the width of the box around it.
 void showWrappedText(engine::Node* layout, const std::string& name, const std::string& key) {
@@ -40,9 +18,11 @@ void showWrappedText(engine::Node* layout, const std::string& name, const std::s
     if (!label) {
         return;
     }
-    const float width = label->parent() ? label->parent()->contentSize().width : 0;
-    const std::string text = localized(key);
-    label->setText(width > 0 ? wrapToWidth(text, *label, width) : text);
+    label->setText(localized(key));
+    if (label->parent()) {
+        label->setBox({label->parent()->contentSize().width, 0});
+    }
+    label->setWrapping(true);
 }
 
 } // namespace

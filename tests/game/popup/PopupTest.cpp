@@ -170,7 +170,10 @@ TEST_F(PopupTest, ALongDescriptionIsShrunkToTheWidthOfItsBox) {
         "Popups/SimplePopup.csb", scene, [](Popup*) {}, nullptr, longText);
     auto* label = findNodeByName<engine::TextLabel>(popup->getPopup(), "labelDescription");
     EXPECT_EQ(label->text(), longText); // the text itself is unchanged
-    EXPECT_NEAR(label->contentSize().width * label->scaleX(), label->parent()->contentSize().width, 0.01);
+    // Drawn at the largest tenth of a point that fits.
+    const float room = label->parent()->contentSize().width;
+    EXPECT_LE(label->contentSize().width * label->scaleX(), room);
+    EXPECT_GT(label->contentSize().width * label->scaleX(), room * 0.99f);
 }
 
 // Every layout a screen opens holds every control that screen looks up (read in strict mode).

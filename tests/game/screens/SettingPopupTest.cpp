@@ -3,8 +3,10 @@
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/app/ScreenNavigator.h"
 #include "game/battle/scene/BattleFeel.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/Localization.h"
 #include "game/media/SoundHelper.h"
 #include "game/popup/Popup.h"
@@ -26,6 +28,7 @@ protected:
         harness.tap("btnSetting");
         harness.stepSeconds(0.5f);
     }
+    ~SettingPopupTest() override { engine::TextLabel::setTextScale(1); }
 
     void closeDailyGift() {
         if (findNodeByName(&harness.scene(), "DailyPopup")) {
@@ -69,6 +72,47 @@ TEST_F(SettingPopupTest, EachBattleFeedbackSwitchTurnsItsOwnSettingOffAndOn) {
         EXPECT_TRUE(bright(button)) << button;
         EXPECT_TRUE(BattleFeel::isOn(key)) << key;
     }
+}
+
+TEST_F(SettingPopupTest, TheAccessibilitySwitchesLeaveTheGameAsItWasUntilTouchedAndAreStoredAtEachTouch) {
+    using Settings = AccessibilitySettings;
+    struct Switch {
+        std::string button;
+        const char* key;
+        bool (*read)();
+        bool byDefault;
+    };
+    const Switch switches[] = {
+        {"btnColourSafe", Settings::colourSafeKey, Settings::colourSafePalette, false},
+        {"btnScreenShake", Settings::screenShakeKey, Settings::screenShake, true},
+        {"btnReducedFlashing", Settings::reducedFlashingKey, Settings::reducedFlashing, false}};
+    for (const Switch& s : switches) {
+        EXPECT_EQ(bright(s.button), s.byDefault) << s.button;
+        EXPECT_EQ(s.read(), s.byDefault) << s.button;
+        harness.tap(s.button);
+        EXPECT_EQ(bright(s.button), !s.byDefault) << s.button;
+        EXPECT_EQ(harness.settings().getBool(s.key, s.byDefault), !s.byDefault) << s.key;
+        harness.tap(s.button);
+        EXPECT_EQ(s.read(), s.byDefault) << s.button;
+    }
+}
+
+TEST_F(SettingPopupTest, TheTextSizeStepsRoundItsThreeValuesAndGrowsEveryTextOnScreenAtOnce) {
+    const float soundHeight = harness.find("labelSound").contentSize().height;
+    const float playHeight = harness.findAs<engine::Button>("btnPlay").titleLabel().contentSize().height;
+    EXPECT_EQ(harness.text("btnTextScale"), "100 %");
+    for (const int percent : {125, 150, 100}) {
+        harness.tap("btnTextScale");
+        EXPECT_EQ(harness.text("btnTextScale"), std::to_string(percent) + " %");
+        EXPECT_EQ(harness.settings().getInt(AccessibilitySettings::textScaleKey, 0), percent);
+        const float factor = static_cast<float>(percent) / 100;
+        EXPECT_FLOAT_EQ(harness.find("labelSound").contentSize().height, soundHeight * factor) << percent;
+        EXPECT_FLOAT_EQ(harness.findAs<engine::Button>("btnPlay").titleLabel().contentSize().height,
+                        playHeight * factor)
+            << "the menu behind the popup too, at " << percent;
+    }
+    harness.settings().setInt(AccessibilitySettings::textScaleKey, 130); // not one of the steps
+    EXPECT_EQ(AccessibilitySettings::textScalePercent(), 100);
 }
 
 TEST_F(SettingPopupTest, TheSwitchesAreStoredAtEachTouchAndMusicOffStopsTheMenuMusicAtOnce) {
