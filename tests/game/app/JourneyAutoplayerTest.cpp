@@ -80,13 +80,15 @@ TEST_F(JourneyAutoplayerTest, AFreshGameIsPlayedThroughTheFrontDoorAndItsProgres
     EXPECT_LT(store.getInt("energy", 8), 8);
 }
 
+// Through the first gallery too, whose rockets and drops are drawn at random.
 TEST_F(JourneyAutoplayerTest, ASeedPlaysTheSameJourneyTwice) {
-    ASSERT_EQ(journey("first", 5, 7), 0);
+    ASSERT_EQ(journey("first", 10, 7), 0);
     const std::vector<std::string> first = lines;
-    ASSERT_EQ(journey("second", 5, 7), 0);
+    ASSERT_EQ(journey("second", 10, 7), 0);
     EXPECT_EQ(lines, first);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first.back().rfind("journey: level_5 won", 0), 0u) << first.back();
+    EXPECT_EQ(first.back().rfind("journey: level_10 won; 10 battles, 10 won, 1 galleries", 0), 0u)
+        << first.back();
 }
 
 // The first gallery opens with level 9: the journey plays it from the map before level 10, its money is
