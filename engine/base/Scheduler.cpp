@@ -15,12 +15,14 @@ Scheduler& Scheduler::main() {
     return instance;
 }
 
-void Scheduler::schedule(const std::string& key, const void* target, float interval, Callback callback) {
+void Scheduler::schedule(const std::string& key, const void* target, float interval, Callback callback,
+                         Clock clock) {
     unschedule(key, target);
     auto entry = std::make_shared<Entry>();
     entry->target = target;
     entry->key = key;
     entry->interval = interval;
+    entry->clock = clock;
     entry->callback = std::move(callback);
     keyed_[{target, key}] = entry;
     keyedOrder_.push_back(std::move(entry));
@@ -89,12 +91,22 @@ bool Scheduler::isTargetPaused(const void* target) const {
 }
 
 void Scheduler::update(float dt) {
-    runUpdates(dt);
-    runKeyed(dt);
+    runUpdates(dt, false);
+    runKeyed(dt, false);
     compact();
 }
 
-void Scheduler::runUpdates(float dt) {
+void Scheduler::runExtraStep(float dt) {
+    runUpdates(dt, true);
+    runKeyed(dt, true);
+    compact();
+}
+
+bool Scheduler::isDue(const Entry& entry, bool extraStep) const {
+    return entry.alive && !isTargetPaused(entry.target) && !(extraStep && entry.clock == Clock::wall);
+}
+
+void Scheduler::runUpdates(float dt, bool extraStep) {
     if (updatesNeedSorting_) {
         std::stable_sort(updateOrder_.begin(), updateOrder_.end(),
                          [](const EntryPtr& a, const EntryPtr& b) { return a->priority < b->priority; });
@@ -104,17 +116,17 @@ void Scheduler::runUpdates(float dt) {
     const std::size_t count = updateOrder_.size();
     for (std::size_t i = 0; i < count; ++i) {
         EntryPtr entry = updateOrder_[i];
-        if (entry->alive && !isTargetPaused(entry->target)) {
+        if (isDue(*entry, extraStep)) {
             entry->callback(dt);
         }
     }
 }
 
-void Scheduler::runKeyed(float dt) {
+void Scheduler::runKeyed(float dt, bool extraStep) {
     const std::size_t count = keyedOrder_.size();
     for (std::size_t i = 0; i < count; ++i) {
         EntryPtr entry = keyedOrder_[i]; // a copy keeps the entry alive while its callback replaces it
-        if (entry->alive && !isTargetPaused(entry->target)) {
+        if (isDue(*entry, extraStep)) {
             runKeyedEntry(*entry, dt);
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/render/FontTextMetrics.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/BackButton.h"
+#include "engine/scene/KeyPress.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/VideoSource.h"
@@ -232,6 +233,8 @@ void Application::handleEvents() {
                 BackButton::press();
             } else if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {
                 toggleFullScreen();
+            } else if (event.key.repeat == 0) {
+                KeyPress::press(SDL_GetKeyName(event.key.keysym.sym));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -79,6 +79,10 @@ void Stage::runFrame(float dt) {
     }
     Scheduler::main().update(dt);
     ActionManager::main().update(dt);
+    for (int steps = 1; steps < maxStepsPerFrame && running_ && running_->wantsAnotherStep(steps); ++steps) {
+        Scheduler::main().runExtraStep(dt);
+        ActionManager::main().update(dt);
+    }
     advanceTransition(dt);
     Node::releaseRemovedNodes();
 }

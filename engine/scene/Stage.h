@@ -19,6 +19,8 @@ class Scene;
 //   1. touches queued by the platform since the last frame, in arrival order;
 //   2. Scheduler::main().update(dt): per-frame updates (Node::update), then keyed callbacks;
 //   3. ActionManager::main().update(dt): every running action;
+//   (while the running scene wants another step of game time, 2 and 3 again with
+//   Scheduler::main().runExtraStep(dt): the same dt, the game's clock only;)
 //   4. the scene transition advances, and a requested scene change takes place;
 //   5. nodes removed during the frame are freed.
 // While frames are stopped (the application is in the background) runFrame does nothing. The stage
@@ -56,6 +58,7 @@ public:
     void stopFrames() { framesRunning_ = false; }
     void startFrames() { framesRunning_ = true; }
     bool areFramesRunning() const { return framesRunning_; }
+    static constexpr int maxStepsPerFrame = 4;
 
     // --- touch ------------------------------------------------------------------------------------
     // From the platform, in window pixels; delivered in step 1 of the next frame.

@@ -188,5 +188,7 @@ std::string LaunchOptions::usage() {
            "  --export-save FILE       write the progress and balances to FILE (JSON)\n"
            "  --import-save FILE       replace the progress and balances by FILE's\n"
            "                           (checked whole first; the old store is kept beside)\n"
-           "  --clock-offset SECONDS   run the game's clock this far ahead (negative: behind)\n";
+           "  --clock-offset SECONDS   run the game's clock this far ahead (negative: behind)\n"
+           "Keys:\n"
+           "  F                        in battle: battle speed x2 on or off (as the button under pause)\n";
 }

@@ -25,9 +25,26 @@ void BasicTimer::init(float duration, std::string name) {
     // Single precision on purpose: 9999999 s gives 999999936 ticks, as saved countdowns expect.
     const float exactTicks = duration / interval;
     totalTicks = static_cast<int>(exactTicks);
+    schedule();
+}
+
+void BasicTimer::schedule() {
     auto& scheduler = engine::Scheduler::main();
-    scheduler.unschedule(this->name, this);
-    scheduler.schedule(this->name, this, interval, [this](float) { step(); });
+    scheduler.unschedule(name, this);
+    const auto clock = onWallClock_ ? engine::Scheduler::Clock::wall : engine::Scheduler::Clock::game;
+    scheduler.schedule(
+        name, this, interval, [this](float) { step(); }, clock);
+}
+
+void BasicTimer::keepOnWallClock() {
+    if (inert_ || onWallClock_) {
+        return;
+    }
+    onWallClock_ = true;
+    // A finished timer stays finished.
+    if (engine::Scheduler::main().isScheduled(name, this)) {
+        schedule();
+    }
 }
 
 void BasicTimer::pause() {

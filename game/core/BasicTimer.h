@@ -30,6 +30,8 @@ public:
     void resume();
     // Removes the schedule; no callback is called.
     void stop();
+    // Counts real time from now on: the extra steps of a fast-forwarded frame leave it alone.
+    void keepOnWallClock();
 
     // The inert timer that an empty timer pointer stands for: every query answers 0, pause and
     // resume do nothing.
@@ -51,9 +53,11 @@ public:
 private:
     struct InertTag {};
     explicit BasicTimer(InertTag);
+    void schedule();
     void step();
 
     bool inert_ = false;
+    bool onWallClock_ = false;
 };
 
 // The registry's answer for a timer id: a shared pointer that is empty for an unknown id, and whose

@@ -30,6 +30,7 @@ TimerPtr TimerManager::getTimer(int id) const {
 
 void TimerManager::lockTimer(int id) {
     lockedIds.insert(id);
+    getTimer(id)->keepOnWallClock();
 }
 
 void TimerManager::removeTimer(int id) {

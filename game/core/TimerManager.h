@@ -18,7 +18,8 @@ public:
                       std::function<void(timerInfoStruct)> onTick);
     // The timer, or an empty pointer (whose queries answer 0) when the id is not registered.
     TimerPtr getTimer(int id) const;
-    // Locked timers are spared by pause, resume and remove-all; ids are never unlocked.
+    // Locked timers are spared by pause, resume and remove-all, and count real time: a fast-forwarded
+    // battle does not hurry them (the energy refill is wall-clock time). Ids are never unlocked.
     void lockTimer(int id);
     // Queues the id; the timer keeps running until the next `update`.
     void removeTimer(int id);

@@ -63,6 +63,13 @@ def g_pause(c, x, y, r):
                outline=INK, width=r * 0.12)
 
 
+def g_speed(c, x, y, r):
+    """Fast forward: two triangles nose to tail."""
+    for dx in (-0.5, 0.4):
+        _poly_glyph(c, [(x + (dx - 0.45) * r, y - r * 0.7), (x + (dx + 0.5) * r, y),
+                        (x + (dx - 0.45) * r, y + r * 0.7)], r * 0.14)
+
+
 def g_close(c, x, y, r):
     for a in (45, -45):
         dx, dy = math.cos(math.radians(a)) * r * 0.8, math.sin(math.radians(a)) * r * 0.8
@@ -173,6 +180,8 @@ ROUND_BUTTONS = {  # name: (colour, glyph, size)
     "right": ("orange", g_right, 110), "home": ("blue", g_home, 128), "shop": ("orange", g_shop, 128),
     "restart": ("green", g_restart, 128), "map": ("blue", g_map, 128), "video": ("green", g_video, 128),
     "store": ("blue", g_store, 128),
+    # The battle's x2 toggle: blue while off, orange while the battle runs fast.
+    "speed": ("blue", g_speed, 128), "speed_on": ("orange", g_speed, 128),
 }
 
 

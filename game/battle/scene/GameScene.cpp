@@ -73,6 +73,7 @@ void GameScene::initGame() {
     auto* pause = findControl(layoutRoot, "btnPause");
     localizeTitle(pause);
     onTouchEnd(pause, [this] { showPopupPause(); });
+    speed_.attach(layoutRoot);
     levelManager->battlefieldSize = enemiesField->contentSize();
     if (levelManager->level) {
         level().battlefieldSize = enemiesField->contentSize();

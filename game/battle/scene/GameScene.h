@@ -8,6 +8,7 @@
 #include "game/battle/scene/BattleHud.h"
 #include "game/battle/scene/BattleOutcome.h"
 #include "game/battle/scene/BattleShots.h"
+#include "game/battle/scene/BattleSpeed.h"
 #include "game/battle/scene/BattleViews.h"
 #include "game/battle/scene/TrainingArrows.h"
 
@@ -40,6 +41,7 @@ public:
     ~GameScene() override;
 
     void update(float dt) override;
+    bool wantsAnotherStep(int stepsRun) const override { return speed_.wantsAnotherStep(stepsRun); }
 
     void restartLevel();
     void cleanUI();
@@ -66,6 +68,7 @@ public:
     TrainingArrows& arrows() { return arrows_; }
     BattleOutcome& outcome() { return outcome_; }
     BattleFeel& feel() { return feel_; }
+    BattleSpeed& speed() { return speed_; }
     BattleDialogs& dialogs() { return *dialogs_; }
     // Expires with the scene: timer callbacks of the registry check it before touching the scene.
     std::weak_ptr<bool> lifetime() const { return alive_; }
@@ -149,4 +152,5 @@ private:
     TrainingArrows arrows_{*this};
     BattleOutcome outcome_{*this};
     BattleFeel feel_{*this};
+    BattleSpeed speed_{*this};
 };

@@ -107,6 +107,24 @@ TEST(Scheduler, PerFrameUpdatesRunByPriorityBeforeKeyedCallbacks) {
     EXPECT_EQ(log, "15k5");
 }
 
+TEST(Scheduler, AnExtraStepAdvancesTheGamesEntriesAndLeavesTheWallClocksAlone) {
+    Scheduler scheduler;
+    std::vector<std::string> calls;
+    scheduler.schedule("battle", &target, 0.01f, [&](float) { calls.push_back("battle"); });
+    scheduler.schedule(
+        "energy", &other, 0.01f, [&](float) { calls.push_back("energy"); }, Scheduler::Clock::wall);
+    scheduler.scheduleUpdate(&target, 0, [&](float) { calls.push_back("update"); });
+    scheduler.update(0.01f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"update", "battle", "energy"}));
+    calls.clear();
+    scheduler.runExtraStep(0.01f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"update", "battle"}));
+    // The wall-clock entry did not count the extra step: one frame more is one call more.
+    calls.clear();
+    scheduler.update(0.01f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"update", "battle", "energy"}));
+}
+
 TEST(FrameDriver, StoppedDriverRunsNoFrames) {
     Scheduler scheduler;
     int calls = 0;

@@ -25,6 +25,16 @@ private:
     std::string& log_;
 };
 
+// A scene that asks for `steps` steps of game time in every frame.
+class FastScene : public Scene {
+public:
+    explicit FastScene(int steps) : steps_(steps) {}
+    bool wantsAnotherStep(int stepsRun) const override { return stepsRun < steps_; }
+
+private:
+    int steps_;
+};
+
 class StageTest : public ::testing::Test {
 protected:
     ~StageTest() override { stage.end(); }
@@ -135,6 +145,30 @@ TEST_F(StageTest, StoppedFramesRunNothing) {
     stage.startFrames();
     runFrames(1);
     EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(StageTest, AFastSceneGetsItsStepsOfGameTimeEachFrameAndTheWallClockOneStep) {
+    struct Case {
+        int asked;
+        int run;
+    };
+    for (const Case c :
+         {Case{1, 1}, Case{2, 2}, Case{Stage::maxStepsPerFrame + 3, Stage::maxStepsPerFrame}}) {
+        SCOPED_TRACE(c.asked);
+        stage.runWithScene(std::make_unique<FastScene>(c.asked));
+        runFrames(1); // the scene comes in
+        Scene& scene = *stage.runningScene();
+        int gameSteps = 0, wallSteps = 0, actionSteps = 0;
+        scene.schedule("game", 0.01f, [&](float) { ++gameSteps; });
+        Scheduler::main().schedule(
+            "wall", &wallSteps, 0.01f, [&](float) { ++wallSteps; }, Scheduler::Clock::wall);
+        scene.runAction(actions::repeatForever(actions::callFunc([&] { ++actionSteps; })));
+        runFrames(60);
+        Scheduler::main().unschedule("wall", &wallSteps);
+        EXPECT_EQ(gameSteps, 100 * c.run);
+        EXPECT_EQ(actionSteps, 60 * c.run);
+        EXPECT_EQ(wallSteps, 100);
+    }
 }
 
 TEST_F(StageTest, DrawListFollowsZOrderAndSkipsHiddenSubtrees) {

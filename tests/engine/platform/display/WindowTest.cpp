@@ -1,6 +1,7 @@
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/BackButton.h"
+#include "engine/scene/KeyPress.h"
 #include "engine/scene/PictureSize.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -10,7 +11,9 @@
 #include <SDL_image.h>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -130,6 +133,25 @@ TEST_F(WindowTest, F11TogglesFullScreen) {
     EXPECT_NE(SDL_GetWindowFlags(application.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
     application.run(pressF11); // one more frame, and back to the window
     EXPECT_EQ(SDL_GetWindowFlags(application.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
+TEST_F(WindowTest, OtherKeysReachTheGameByNameOncePerPress) {
+    std::vector<std::string> pressed;
+    KeyPress::addListener(this, "F", [&] { pressed.push_back("F"); });
+    KeyPress::addListener(this, "Tab", [&] { pressed.push_back("Tab"); });
+    Application application(options_, stage_);
+    application.run([] {
+        const std::pair<SDL_Keycode, int> presses[] = {{SDLK_f, 0}, {SDLK_f, 1}, {SDLK_TAB, 0}};
+        for (const auto& [key, repeat] : presses) {
+            SDL_Event event{};
+            event.key.type = SDL_KEYDOWN;
+            event.key.keysym.sym = key;
+            event.key.repeat = static_cast<Uint8>(repeat); // a held key repeats: not a new press
+            push(event);
+        }
+    });
+    KeyPress::removeListener(this);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"F", "Tab"}));
 }
 
 // Counts frames and looks at the audio in each; the first frame minimises the window.

@@ -2,6 +2,7 @@
 
 #include "BattleSceneTest.h"
 #include "engine/base/SettingsStore.h"
+#include "game/battle/scene/BattleSpeed.h"
 #include "game/data/LevelProgress.h"
 #include "game/data/MapLevels.h"
 #include "game/data/Stash.h"
@@ -80,6 +81,19 @@ INSTANTIATE_TEST_SUITE_P(Campaign, LessonTest,
                                            Lesson{6, "training"}, Lesson{7, "training_mine"},
                                            Lesson{10, "training"}, Lesson{14, "training"}),
                          [](const auto& info) { return "level" + std::to_string(info.param.level); });
+
+TEST_F(AutoplayerTest, AtDoubleSpeedALessonAndALevelAreStillWonWithOneGameOverEach) {
+    engine::SettingsStore::shared().setBool(BattleSpeed::settingKey, true);
+    for (const int level : {3, 5}) {
+        SCOPED_TRACE(level);
+        winLevelsBefore(level);
+        open(level);
+        ASSERT_TRUE(scene->speed().isOn());
+        EXPECT_TRUE(playToTheEnd());
+        EXPECT_EQ(std::count(dialogs.opened.begin(), dialogs.opened.end(), "gameover-won"), 1);
+        dialogs.opened.clear();
+    }
+}
 
 TEST_F(AutoplayerTest, AfterLevelFiveTheMineLessonIsPlayedThroughAndNotOfferedAgain) {
     winLevelsBefore(5);

@@ -44,6 +44,7 @@ void expectWholeHudVisible(GameScene& scene, const std::string& shape) {
     const engine::Rect visible = visibleArea();
     std::vector<std::pair<std::string, engine::Node*>> controls = {
         {"btnPause", findControl(scene.layoutRoot, "btnPause")},
+        {"btnSpeed", findControl(scene.layoutRoot, "btnSpeed")},
         {"progressLevel", findControl(scene.layoutRoot, "progressLevel")},
         {"progressIcon", findControl(scene.layoutRoot, "progressIcon")},
         {"enemiesField", scene.enemiesField}};
