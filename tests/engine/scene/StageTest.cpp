@@ -165,6 +165,9 @@ TEST_F(StageTest, AFastSceneGetsItsStepsOfGameTimeEachFrameAndTheWallClockOneSte
         scene.runAction(actions::repeatForever(actions::callFunc([&] { ++actionSteps; })));
         runFrames(60);
         Scheduler::main().unschedule("wall", &wallSteps);
+        // The counters go with this round; the scene stays until the next one comes in.
+        scene.unschedule("game");
+        scene.stopAllActions();
         EXPECT_EQ(gameSteps, 100 * c.run);
         EXPECT_EQ(actionSteps, 60 * c.run);
         EXPECT_EQ(wallSteps, 100);
