@@ -1,0 +1,173 @@
+// The accessibility settings where the player meets them: in the real battle scene, drawn by the
+// game's renderer where colours matter (pictures of each palette go where RenderedStage says).
+#include "BattleSceneTest.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextLabel.h"
+#include "game/battle/model/Enemy.h"
+#include "game/battle/scene/BattleHud.h"
+#include "game/battle/scene/BattlePalette.h"
+#include "game/battle/scene/SceneControls.h"
+#include "game/core/AccessibilitySettings.h"
+#include "game/popup/ControlWiring.h"
+#include "tests/game/screens/RenderedStage.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using Settings = AccessibilitySettings;
+
+const engine::Color3B white{255, 255, 255};
+
+class BattleAccessibilityTest : public BattleSceneTest {
+protected:
+    ~BattleAccessibilityTest() override { engine::TextLabel::setTextScale(1); }
+
+    // Arsus (bullets) and Ler (blades) against one enemy-1 standing in the open.
+    long startWithAnEnemyInSight() {
+        start(description({1, 2}, {{1}}));
+        waitForEnemies(1);
+        const long id = scene->enemyNodes.begin()->first;
+        placeEnemy(id, {1300, 500});
+        scene->views().updateHpEnemy(id, 100); // its bar shows from the first hit on; show it now
+        return id;
+    }
+    engine::LoadingBar& heroBar(const std::string& hero) {
+        return *findControl<engine::LoadingBar>(scene->heroSlots.at(hero), "hpBar");
+    }
+    engine::LoadingBar& enemyBar(long id) {
+        return *findControl<engine::LoadingBar>(scene->enemyNodes.at(id), "progressHp");
+    }
+    static engine::Vec2 middleOf(const engine::Node& node) {
+        const engine::Rect box = node.worldBoundingBox();
+        return {box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+    }
+    // How often the colour along the bar's middle row turns from light to dark or back.
+    int stripesAcross(const RenderedStage& stage, const engine::Node& bar) const {
+        const engine::Rect box = bar.worldBoundingBox();
+        const float y = box.minY() + box.size.height / 2;
+        int turns = 0;
+        bool wasDark = false;
+        for (float x = box.minX() + 4; x < box.maxX() - 4; ++x) {
+            const engine::Color4B p = stage.pixel({x, y});
+            const bool dark = p.r < 140;
+            turns += x > box.minX() + 4 && dark != wasDark ? 1 : 0;
+            wasDark = dark;
+        }
+        return turns;
+    }
+};
+
+TEST_F(BattleAccessibilityTest, TheSafePaletteTurnsHeroHealthBlueStripesEnemyHealthAndMarksEachDamageType) {
+    RenderedStage stage;
+    const long usual = startWithAnEnemyInSight();
+    stage.draw();
+    const engine::Color4B usualHero = stage.pixel(middleOf(heroBar("character-1")));
+    EXPECT_GT(usualHero.g, usualHero.b + 40) << "green";
+    EXPECT_LE(stripesAcross(stage, enemyBar(usual)), 1) << "one plain red";
+    EXPECT_EQ(heroBar("character-1").childByName(BattlePalette::markName), nullptr);
+    EXPECT_TRUE(stage.shoot("battle-palette-usual"));
+
+    Settings::setColourSafePalette(true);
+    const long safe = startWithAnEnemyInSight();
+    stage.draw();
+    const engine::Color4B safeHero = stage.pixel(middleOf(heroBar("character-1")));
+    EXPECT_GT(safeHero.b, safeHero.g + 40) << "blue";
+    EXPECT_GT(safeHero.b, safeHero.r + 80) << "blue";
+    EXPECT_GE(stripesAcross(stage, enemyBar(safe)), 6) << "dark stripes across the enemy's bar";
+    // Arsus shoots bullets (a round orange mark), Ler throws blades (a sky-blue triangle).
+    const engine::Node* bullet = heroBar("character-1").childByName(BattlePalette::markName);
+    const engine::Node* blade = heroBar("character-2").childByName(BattlePalette::markName);
+    ASSERT_NE(bullet, nullptr);
+    ASSERT_NE(blade, nullptr);
+    const engine::Color4B round = stage.pixel(middleOf(*bullet));
+    const engine::Color4B triangle = stage.pixel(middleOf(*blade) + engine::Vec2(0, -4));
+    EXPECT_GT(round.r, round.b + 120) << "orange";
+    EXPECT_GT(triangle.b, triangle.r + 80) << "sky blue";
+    EXPECT_NE(enemyBar(safe).childByName(BattlePalette::markName), nullptr);
+    EXPECT_TRUE(stage.shoot("battle-palette-safe"));
+}
+
+TEST_F(BattleAccessibilityTest, WithScreenShakeOffNeitherAFallingBossNorTheQuakeMovesTheBattle) {
+    for (const bool shake : {true, false}) {
+        Settings::setScreenShake(shake);
+        start(description({1, 2}, {{1}}));
+        waitForEnemies(1);
+        const long id = scene->enemyNodes.begin()->first;
+        scene->level().enemies.at(id)->boss = true;
+        scene->level().hitByEnemy(id, 1000000, ""); // a boss that falls shakes the field
+        std::set<float> heights;
+        for (int frame = 0; frame < 12; ++frame) {
+            harness.stepFrames(1);
+            heights.insert(scene->position().y);
+        }
+        scene->hud().beginSuperAttack("character-2"); // the quake shakes until it ends
+        for (int frame = 0; frame < 12; ++frame) {
+            harness.stepFrames(1);
+            heights.insert(scene->position().y);
+        }
+        scene->hud().endSuperAttack("character-2");
+        EXPECT_EQ(heights.size() > 1, shake) << "screen shake " << shake;
+        EXPECT_EQ(scene->position().y, 0);
+    }
+}
+
+TEST_F(BattleAccessibilityTest, ReducedFlashingKeepsHitsAndKillsUntintedButThePopAndBlinkingColoursStill) {
+    for (const bool reduced : {false, true}) {
+        Settings::setReducedFlashing(reduced);
+        start(description({1}, {{9, 1, 1}})); // enemy-9's lamp blinks as it walks
+        waitForEnemies(3);
+        std::vector<long> soldiers;
+        long walker = 0;
+        for (const auto& [id, enemy] : scene->level().enemies) {
+            if (enemy->name == "enemy-9") {
+                walker = id;
+            } else {
+                soldiers.push_back(id);
+            }
+        }
+        ASSERT_EQ(soldiers.size(), 2u);
+        engine::SkeletonAnimation& lampBearer = *scene->views().enemySkeleton(walker);
+        const auto& slots = lampBearer.data().slots();
+        const auto lamp = std::find_if(slots.begin(), slots.end(),
+                                       [](const engine::SlotData& s) { return s.name == "lamp"; });
+        ASSERT_NE(lamp, slots.end());
+        std::set<int> lampColours;
+        for (int frame = 0; frame < 60; ++frame) {
+            harness.stepFrames(1);
+            const engine::Color4B c = lampBearer.skeleton().slots()[lamp - slots.begin()].color;
+            lampColours.insert(c.r * 65536 + c.g * 256 + c.b);
+        }
+        EXPECT_EQ(lampColours.size() > 1, !reduced) << "the lamp blinks unless flashing is reduced";
+
+        scene->views().updateHpEnemy(soldiers[0], 60);
+        EXPECT_EQ(scene->views().enemySkeleton(soldiers[0])->color() == white, reduced) << "hit tint";
+        engine::Node& killed = *scene->enemyNodes.at(soldiers[1]);
+        scene->shots().destroyEnemy(soldiers[1], "death");
+        EXPECT_EQ(scene->views().enemySkeleton(soldiers[1])->color() == white, reduced) << "kill tint";
+        harness.stepFrames(4);
+        EXPECT_GT(killed.scaleX(), 1) << "the kill still pops, reduced " << reduced;
+    }
+}
+
+TEST_F(BattleAccessibilityTest, TheHudAtOneHundredAndFiftyPercentInBothLanguages) {
+    RenderedStage stage;
+    for (const std::string language : {"en", "ru"}) {
+        Localization::getInstance()->setLocale(language);
+        Settings::setColourSafePalette(language == "ru");
+        start(description({1, 2, 3}, {{1, 2}}));
+        const float gold = findControl(scene->layoutRoot, "labelGold")->contentSize().height;
+        harness.settings().setInt(Settings::textScaleKey, 150);
+        applyTextScale(scene);
+        EXPECT_NEAR(findControl(scene->layoutRoot, "labelGold")->contentSize().height, gold * 1.5f, 1);
+        waitForEnemies(1);
+        harness.stepSeconds(2);
+        EXPECT_TRUE(stage.shoot("battle-hud-150-" + language));
+        engine::TextLabel::setTextScale(1);
+    }
+}
+
+} // namespace
