@@ -26,11 +26,12 @@ public:
 
     void enemyHit(long id);
     void enemyKilled(long id);
-    void bonusCollected();
+    // The battle's and the bonus gallery's.
+    static void bonusCollected();
     void advance(float dt) { sinceHitSound_ += dt; }
 
 private:
-    void playFeedback(const std::string& sound);
+    static void playFeedback(const std::string& sound);
 
     GameScene& scene_;
     float sinceHitSound_ = hitSoundInterval;

@@ -18,6 +18,7 @@
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/BattlePalette.h"
 #include "game/battle/scene/BattleViews.h"
+#include "game/battle/scene/CollectFlight.h"
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/SceneControls.h"
 #include "game/core/Localization.h"
@@ -283,6 +284,16 @@ engine::Node* BattleHud::landBonus(engine::Vec2 point, int digit) {
     return scene_.enemiesField->addChild(std::move(bonus));
 }
 
+void BattleHud::flyToCounter(engine::Node& bonus, const std::string& hero) {
+    const auto group = scene_.heroSaNodes.find(hero);
+    const auto* button = findControl<engine::Button>(&bonus, "btnBonus");
+    auto* counter = saControl(hero, "labelCountSa");
+    if (group != scene_.heroSaNodes.end() && group->second->isVisible() && button != nullptr &&
+        counter != nullptr) {
+        CollectFlight::fly(scene_, *button, *counter);
+    }
+}
+
 void BattleHud::dropBonus(engine::Vec2 point, const std::string& name) {
     if (name.empty()) {
         return;
@@ -290,9 +301,10 @@ void BattleHud::dropBonus(engine::Vec2 point, const std::string& name) {
     engine::Node* bonus = landBonus(point, name.back() - '0');
     const std::int64_t dropped = droppedBonuses_.nextKey();
     scene_.bonusNodes.emplace(dropped, bonus);
-    onTouchEnd(findControl(bonus, "btnBonus"), [this, dropped, name] {
+    onTouchEnd(findControl(bonus, "btnBonus"), [this, dropped, name, bonus] {
         scene_.bonusRemovals.push_back(dropped);
-        scene_.feel().bonusCollected();
+        BattleFeel::bonusCollected();
+        flyToCounter(*bonus, name);
         scene_.levelManager->useBonus(name);
     });
 }
@@ -306,7 +318,8 @@ void BattleHud::dropTrainingBonus(engine::Vec2 point, const std::string& hero) {
     onTouchEnd(button, [this, hero, bonus] {
         scene_.levelManager->resumeGame();
         scene_.trainingBonusShown = false;
-        scene_.feel().bonusCollected();
+        BattleFeel::bonusCollected();
+        flyToCounter(*bonus, hero);
         scene_.levelManager->useBonus(hero);
         scene_.levelManager->onSaAvtivated();
         bonus->removeFromParent();

@@ -49,6 +49,8 @@ public:
 
 private:
     engine::Node* landBonus(engine::Vec2 point, int digit);
+    // The collected bonus's picture flies to the hero's super-attack count.
+    void flyToCounter(engine::Node& bonus, const std::string& hero);
     engine::Node* saControl(const std::string& hero, const std::string& name) const;
     engine::Node* slotControl(const std::string& hero, const std::string& name) const;
 

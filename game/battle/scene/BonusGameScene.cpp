@@ -6,6 +6,7 @@
 #include "engine/scene/Ease.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
@@ -15,8 +16,10 @@
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleDialogs.h"
+#include "game/battle/scene/BattleFeel.h"
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/BattleShots.h"
+#include "game/battle/scene/CollectFlight.h"
 #include "game/battle/scene/OneShotEffect.h"
 #include "game/battle/scene/RemovalQueue.h"
 #include "game/battle/scene/SceneControls.h"
@@ -277,7 +280,14 @@ void BonusGameScene::dropBonus(engine::Vec2 point) {
             return; // already collected or gone
         }
         bonusRemovals.push_back(dropped);
-        bonusNodes.at(dropped)->setVisible(false);
+        engine::Node* collectedBonus = bonusNodes.at(dropped);
+        collectedBonus->setVisible(false);
+        BattleFeel::bonusCollected();
+        const auto* button = findControl<engine::Button>(collectedBonus, "btnBonus");
+        const auto* score = findControl(layoutRoot, "labelScore");
+        if (button != nullptr && score != nullptr) {
+            CollectFlight::fly(*this, *button, *score);
+        }
         levelManager->lootByBomb();
     });
 }

@@ -3,8 +3,10 @@
 #include "BattleSceneTest.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
+#include "game/battle/scene/CollectFlight.h"
 #include "game/battle/scene/SceneControls.h"
 
 namespace {
@@ -66,6 +68,59 @@ TEST_F(BattleFeelTest, ABossShowsItsHealthAndNameInTheHudUntilItFalls) {
     EXPECT_FALSE(findControl<engine::TextLabel>(&bar, "bossName")->text().empty());
     scene->shots().destroyEnemy(id, "death");
     EXPECT_FALSE(bar.isVisible());
+}
+
+TEST_F(BattleFeelTest, HitDeathAndCollectSoundsPlayOnlyWithTheirSwitchAndTheSoundSwitchOn) {
+    struct Case {
+        const char* name;
+        bool feedbackOn;
+        bool soundOn;
+    };
+    for (const Case c : {Case{"both on", true, true}, Case{"feedback sounds off", false, true},
+                         Case{"all sound off", true, false}}) {
+        SCOPED_TRACE(c.name);
+        RecordedSounds sounds;
+        BattleFeel::setOn(BattleFeel::feedbackSoundsKey, c.feedbackOn);
+        RecordedSounds::setSoundOn(c.soundOn);
+        start(description({1}, {{1, 1}}));
+        waitForEnemies(1);
+        manager->pauseGame();
+        const long id = scene->enemyNodes.begin()->first;
+        placeEnemy(id, {1400, 200});
+        // Shots at its box until it falls.
+        for (int shot = 0; shot < 50 && scene->level().enemies.at(id)->currentHp > 0; ++shot) {
+            scene->shots().checkHitOnEnemy({1400, 230});
+            harness.stepFrames(1);
+        }
+        ASSERT_LE(enemyHp(id), 0);
+        scene->hud().dropBonus({500, 200}, "character-1");
+        harness.stepSeconds(0.6f);
+        harness.tap("btnBonus");
+        harness.stepFrames(1);
+        const long expected = c.feedbackOn && c.soundOn ? 1 : 0;
+        EXPECT_EQ(sounds.count("enemy_hit") > 0, expected > 0);
+        EXPECT_EQ(sounds.count("enemy_death"), expected);
+        EXPECT_EQ(sounds.count("coin_collect"), expected);
+        BattleFeel::setOn(BattleFeel::feedbackSoundsKey, true);
+    }
+}
+
+TEST_F(BattleFeelTest, ACollectedBonusFliesToItsHerosCountAndGoes) {
+    start(description({1, 3}, {{1}}, 30)); // a level where the super attacks are open
+    manager->pauseGame();
+    scene->hud().dropBonus({500, 200}, "character-3");
+    harness.stepSeconds(0.6f);
+    const engine::Vec2 bonus = harness.centreOf("btnBonus");
+    harness.tap("btnBonus");
+    harness.stepFrames(1);
+    engine::Node* flight = scene->childByName(CollectFlight::name);
+    ASSERT_NE(flight, nullptr);
+    const engine::Vec2 counter = centreOf(*findControl(scene->heroSaNodes.at("character-3"), "labelCountSa"));
+    EXPECT_LT(centreOf(*flight).distance(bonus), 2.0f) << "it sets off from the bonus";
+    harness.stepSeconds(CollectFlight::flightSeconds);
+    EXPECT_LT(centreOf(*flight).distance(counter), 0.1f * bonus.distance(counter));
+    harness.stepSeconds(CollectFlight::burstSeconds + 0.1f);
+    EXPECT_EQ(scene->childByName(CollectFlight::name), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/AssetFiles.h"
 #include "engine/base/DesktopNotificationHost.h"
 #include "engine/base/JniBridge.h"
@@ -14,6 +15,7 @@
 #include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/PopupBattleDialogs.h"
 #include "game/core/Localization.h"
+#include "game/media/SoundHelper.h"
 #include "game/services/notification/LocalNotification.h"
 
 #include <algorithm>
@@ -64,6 +66,38 @@ public:
 
 private:
     Record& record_;
+};
+
+// The effects the game starts while it lives, heard by a recording audio engine; the sound switch is
+// on to begin with and on again after.
+class RecordedSounds {
+public:
+    RecordedSounds() {
+        auto silent = std::make_unique<engine::SilentAudioEngine>();
+        audio_ = silent.get();
+        engine::AudioEngine::install(std::move(silent));
+        setSoundOn(true);
+    }
+    ~RecordedSounds() {
+        setSoundOn(true);
+        engine::AudioEngine::install(nullptr);
+    }
+    RecordedSounds(const RecordedSounds&) = delete;
+    RecordedSounds& operator=(const RecordedSounds&) = delete;
+
+    static void setSoundOn(bool on) {
+        if (SoundHelper::getInstance()->isSoundOn() != on) {
+            SoundHelper::getInstance()->changeSoundState();
+        }
+    }
+    // How many times the effect "Sounds/<name>.mp3" started.
+    long count(const std::string& name) const {
+        const std::vector<std::string> played = audio_->effectsPlayed();
+        return std::count(played.begin(), played.end(), "Sounds/" + name + ".mp3");
+    }
+
+private:
+    engine::SilentAudioEngine* audio_ = nullptr;
 };
 
 // A battle scene on the real assets, played headless by the harness with a seeded generator.
@@ -118,6 +152,12 @@ protected:
         view->setVisible(true);
         view->setPosition(scene->enemiesField->convertToNodeSpace(point));
         view->setLocalZOrder(zOrder);
+    }
+
+    // The middle of the node's box on screen.
+    static engine::Vec2 centreOf(const engine::Node& node) {
+        const engine::Rect box = node.worldBoundingBox();
+        return {box.minX() + box.size.width * 0.5f, box.minY() + box.size.height * 0.5f};
     }
 
     int enemyHp(long id) const { return scene->level().enemies.at(id)->currentHp; }

@@ -11,6 +11,7 @@
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/BonusAutoplayer.h"
+#include "game/battle/scene/CollectFlight.h"
 #include "game/battle/scene/SceneControls.h"
 #include "game/data/Stash.h"
 #include "game/popup/Navigation.h"
@@ -41,11 +42,6 @@ protected:
             }
         }
         return newest;
-    }
-
-    static engine::Vec2 centreOf(const engine::Node& node) {
-        const engine::Rect box = node.worldBoundingBox();
-        return {box.minX() + box.size.width * 0.5f, box.minY() + box.size.height * 0.5f};
     }
 
     engine::Vec2 centre(const engine::Node& rocket) const {
@@ -158,6 +154,20 @@ TEST_F(BonusGameSceneTest, ACollectedBonusCreditsMoneyOnceAndTheScoreShowsIt) {
     EXPECT_TRUE(scene.bonusNodes.empty());
     EXPECT_EQ(scene.collected, 10);
     EXPECT_NE(harness.text("labelScore").find("10"), std::string::npos);
+}
+
+TEST_F(BonusGameSceneTest, CollectedMoneyChimesAndFliesToTheScore) {
+    RecordedSounds sounds;
+    BonusGameScene& scene = startGallery();
+    scene.bonusChance = 1;
+    scene.shotsSimpleBullet({centre(*launch({1500, 500}))}, {400, 500});
+    ASSERT_EQ(scene.bonusNodes.size(), 1u);
+    harness.tapAt(centreOf(*findControl(scene.bonusNodes.begin()->second, "btnBonus")));
+    EXPECT_EQ(sounds.count("coin_collect"), 1);
+    engine::Node* flight = scene.childByName(CollectFlight::name);
+    ASSERT_NE(flight, nullptr);
+    harness.stepSeconds(CollectFlight::flightSeconds);
+    EXPECT_LT(centreOf(*flight).distance(harness.centreOf("labelScore")), 2.0f);
 }
 
 TEST_F(BonusGameSceneTest, AnUncollectedBonusGoesAfterThreeSeconds) {
