@@ -4,6 +4,7 @@
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
+#include "engine/base/StartupTimeline.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SceneSandboxOverlay.h"
 #include "engine/render/FontTextMetrics.h"
@@ -59,6 +60,7 @@ Application::Application(ApplicationOptions options, Stage& stage)
 #endif
     SandboxOverlay::install(std::make_shared<SceneSandboxOverlay>());
     followFrameSize();
+    StartupTimeline::mark("window");
 }
 
 Application::~Application() {
@@ -107,6 +109,7 @@ int Application::run(const std::function<void()>& launch) {
     if (launch) {
         launch();
     }
+    StartupTimeline::mark("scene");
 #ifdef __EMSCRIPTEN__
     runInBrowser();
     return 0;
@@ -179,6 +182,10 @@ void Application::runFrame(float dt) {
     if (isLookedAt()) {
         drawFrame();
     }
+    if (frameCount_ == 1 && StartupTimeline::isOn()) {
+        StartupTimeline::mark("first frame");
+        Log::info(StartupTimeline::summary());
+    }
 }
 
 void Application::drawFrame() {
@@ -187,9 +194,14 @@ void Application::drawFrame() {
     stage_.collectDrawList(drawList_);
     renderer_->clear(blackColour);
     renderer_->draw(drawList_);
-    if (isLastFrame() && !options_.screenshot.empty() &&
-        !saveScreenshot(renderer_->target(), options_.screenshot)) {
-        exitStatus_ = 1;
+    if (frameCount_ == 1) {
+        StartupTimeline::mark("drawn");
+    }
+    if (isLastFrame() && !options_.screenshot.empty()) {
+        if (!saveScreenshot(renderer_->target(), options_.screenshot)) {
+            exitStatus_ = 1;
+        }
+        StartupTimeline::mark("screenshot");
     }
     renderer_->present();
 }

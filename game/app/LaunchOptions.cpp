@@ -119,6 +119,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
             options.autoplay = true;
         } else if (option == "--pending-notifications") {
             options.pendingNotifications = true;
+        } else if (option == "--startup-times") {
+            options.startupTimes = true;
         } else if (option == "--frames") {
             options.frames = reader.number(option);
         } else if (option == "--clock-offset") {
@@ -189,6 +191,7 @@ std::string LaunchOptions::usage() {
            "  --import-save FILE       replace the progress and balances by FILE's\n"
            "                           (checked whole first; the old store is kept beside)\n"
            "  --clock-offset SECONDS   run the game's clock this far ahead (negative: behind)\n"
+           "  --startup-times          after the first frame, print how long each step of start-up took\n"
            "Keys:\n"
            "  F                        in battle: battle speed x2 on or off (as the button under pause)\n";
 }

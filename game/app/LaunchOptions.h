@@ -15,6 +15,7 @@ struct LaunchOptions {
     bool drawEveryFrame = false; // with --headless --fast: draw frames nobody looks at too
     bool autoplay = false;       // with --level: the autoplayer plays the level; without: the whole game
     bool pendingNotifications = false;
+    bool startupTimes = false;    // print the steps of start-up, timed, after the first frame
     std::optional<int> frames;    // stop after this many frames
     std::int64_t clockOffset = 0; // seconds the game's wall clock runs ahead of the system's (behind: < 0)
     std::string screenshot;       // PNG written after the last frame

@@ -2,6 +2,7 @@
 #include "engine/base/DesktopNotificationHost.h"
 #include "engine/base/JniBridge.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/base/StartupTimeline.h"
 #include "engine/base/WallClock.h"
 #include "game/app/AssetDirectory.h"
 #include "game/app/DataDirectory.h"
@@ -66,6 +67,9 @@ int runGame(const std::vector<std::string>& arguments) {
     } catch (const std::invalid_argument& error) {
         std::cerr << "ostrevan: " << error.what() << '\n';
         return 2;
+    }
+    if (options.startupTimes) {
+        engine::StartupTimeline::switchOn();
     }
     if (options.help) {
         std::cout << LaunchOptions::usage()

@@ -121,3 +121,27 @@ TEST_F(StartUpTest, AnUnreadableCatalogEndsTheStartWithItsNameAndTheReadersError
     EXPECT_NE(errors.find("cannot start: shopItems.json"), std::string::npos) << errors;
     EXPECT_NE(errors.find("Line 1"), std::string::npos) << "the reader's own message: " << errors;
 }
+
+TEST_F(StartUpTest, StartupTimesListEachStepOnceInOrderAfterTheFirstFrame) {
+    ASSERT_EQ(run("--window 192x108 --level level_1 --frames 3 --startup-times --screenshot '" +
+                  (folder / "shot.png").string() + "'"),
+              0)
+        << errors;
+    const std::size_t line = errors.find("start-up: ");
+    ASSERT_NE(line, std::string::npos) << errors;
+    EXPECT_EQ(errors.find("start-up: ", line + 1), std::string::npos) << "once: " << errors;
+    // A fast run draws only the screenshot's frame, the third, after the timeline was written.
+    std::istringstream steps(errors.substr(line + 10, errors.find('\n', line) - line - 10));
+    std::vector<std::string> names;
+    double previous = 0;
+    for (std::string step; std::getline(steps, step, ',');) {
+        const std::size_t ms = step.rfind(" ms");
+        const std::size_t number = step.rfind(' ', ms - 1);
+        ASSERT_NE(ms, std::string::npos) << step;
+        const double at = std::stod(step.substr(number + 1, ms - number - 1));
+        EXPECT_GE(at, previous) << step;
+        previous = at;
+        names.push_back(step.substr(step.find_first_not_of(' '), number - step.find_first_not_of(' ')));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"main", "window", "scene", "first frame"})) << errors;
+}
