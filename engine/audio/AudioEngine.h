@@ -2,6 +2,7 @@
 
 #include "engine/audio/SampledSound.h"
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -14,10 +15,17 @@ class AudioEngine {
 public:
     virtual ~AudioEngine() = default;
 
-    // The player the game uses: silent until the shell installs a real one.
+    // The player the game uses: silent until the shell installs a real one. Main thread only.
     static AudioEngine& shared();
-    // Installs `engine` as the shared player; an empty pointer goes back to a silent one.
+    // Installs `engine` as the shared player; an empty pointer goes back to a silent one. A player
+    // still opening (installWhenReady) is waited for and dropped.
     static void install(std::unique_ptr<AudioEngine> engine);
+    // Installs the player `opening` gives, once it is first needed: shared() waits for it then.
+    // Opening a sound device can take a tenth of a second, which the window need not wait for.
+    // An empty result keeps the silent player.
+    static void installWhenReady(std::future<std::unique_ptr<AudioEngine>> opening);
+    // The shared player without waiting: nothing while one is still opening (nothing plays then).
+    static AudioEngine* sharedIfOpen();
 
     virtual void preloadMusic(const std::string& path) = 0;
     // Replaces the current music.

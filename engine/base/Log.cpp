@@ -1,12 +1,15 @@
 #include "engine/base/Log.h"
 
 #include <iostream>
+#include <mutex>
 #include <set>
 
 namespace engine {
 namespace {
 
+// Messages come from worker threads too (the sound device opening, picture decoding).
 struct LogState {
+    std::recursive_mutex mutex; // a sink may write to the log
     Log::Sink sink;
     LogLevel minimum = LogLevel::Info;
     std::set<std::string> onceKeys;
@@ -35,6 +38,7 @@ const char* levelName(LogLevel level) {
 
 void Log::write(LogLevel level, const std::string& message) {
     LogState& s = state();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
     if (s.sink) {
         s.sink(level, message);
         return;
@@ -46,22 +50,26 @@ void Log::write(LogLevel level, const std::string& message) {
 }
 
 void Log::warningOnce(const std::string& key, const std::string& message) {
+    std::lock_guard<std::recursive_mutex> lock(state().mutex);
     if (state().onceKeys.insert(key).second) {
         warning(message);
     }
 }
 
 Log::Sink Log::setSink(Sink sink) {
+    std::lock_guard<std::recursive_mutex> lock(state().mutex);
     Sink previous = std::move(state().sink);
     state().sink = std::move(sink);
     return previous;
 }
 
 bool Log::writesToStandardError() {
+    std::lock_guard<std::recursive_mutex> lock(state().mutex);
     return !state().sink;
 }
 
 void Log::setMinimumLevel(LogLevel level) {
+    std::lock_guard<std::recursive_mutex> lock(state().mutex);
     state().minimum = level;
 }
 

@@ -19,6 +19,7 @@
 #endif
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -46,9 +47,9 @@ Application::Application(ApplicationOptions options, Stage& stage)
         offscreen_ = std::make_unique<OffscreenTarget>(options_.windowWidth, options_.windowHeight);
         renderer_ = std::make_unique<Renderer>(offscreen_->renderer(), AssetFiles::shared());
     } else {
+        startAudio();
         openWindow();
         renderer_ = std::make_unique<Renderer>(*windowRenderer_, AssetFiles::shared());
-        startAudio();
     }
     TextMetrics::install(std::make_shared<FontTextMetrics>(AssetFiles::shared()));
     PicturePreloader::install(&renderer_->textures());
@@ -97,12 +98,19 @@ void Application::openWindow() {
     }
 }
 
+// On a thread of its own while the window opens: the first sound waits for it, the first frame does
+// not. Failing takes long too (SDL stops its device watcher, which wakes every 100 ms).
 void Application::startAudio() {
-    try {
-        AudioEngine::install(std::make_unique<SdlAudioEngine>(AssetFiles::shared()));
-    } catch (const std::runtime_error& error) {
-        Log::info(std::string(error.what()) + "; the game runs silent");
-    }
+    AudioEngine::installWhenReady(std::async(std::launch::async, []() -> std::unique_ptr<AudioEngine> {
+        std::unique_ptr<AudioEngine> engine;
+        try {
+            engine = std::make_unique<SdlAudioEngine>(AssetFiles::shared());
+        } catch (const std::runtime_error& error) {
+            Log::info(std::string(error.what()) + "; the game runs silent");
+        }
+        SDL_TLSCleanup(); // SDL's per-thread data (its error text), which only its own threads free
+        return engine;
+    }));
 }
 
 int Application::run(const std::function<void()>& launch) {
@@ -306,7 +314,9 @@ void Application::enterBackground() {
     }
     inBackground_ = true;
     stage_.stopFrames();
-    AudioEngine::shared().pauseAll();
+    if (AudioEngine* audio = AudioEngine::sharedIfOpen()) {
+        audio->pauseAll();
+    }
 }
 
 void Application::enterForeground() {
@@ -315,7 +325,9 @@ void Application::enterForeground() {
     }
     inBackground_ = false;
     stage_.startFrames();
-    AudioEngine::shared().resumeAll();
+    if (AudioEngine* audio = AudioEngine::sharedIfOpen()) {
+        audio->resumeAll();
+    }
 }
 
 } // namespace engine
