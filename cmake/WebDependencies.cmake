@@ -28,5 +28,6 @@ web_library(PkgConfig::SDL2_TTF libSDL2_ttf.a libfreetype.a libz.a INCLUDES SDL2
 web_library(PkgConfig::SDL2_MIXER libSDL2_mixer.a INCLUDES SDL2)
 web_library(PkgConfig::JSONCPP libjsoncpp.a)
 web_library(SQLite::SQLite3 libsqlite3.a)
+web_library(ZLIB::ZLIB libz.a)
 # No threads on the web page: the picture loader decodes on the main thread there.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)

@@ -1,9 +1,8 @@
 #include "engine/render/Screenshot.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/SdlHandles.h"
-
-#include <SDL_image.h>
 
 namespace engine {
 
@@ -19,8 +18,9 @@ bool saveScreenshot(SDL_Renderer& renderer, const std::filesystem::path& file) {
         Log::error(std::string("screenshot: cannot read the pixels: ") + SDL_GetError());
         return false;
     }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        Log::error("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+    std::string error;
+    if (!writePng(*surface, file, error)) {
+        Log::error("screenshot: " + file.string() + ": " + error);
         return false;
     }
     return true;
