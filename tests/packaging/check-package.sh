@@ -25,17 +25,21 @@ program=$root/usr/bin/ostrevan
 [ -x "$program" ] || fail "the package has no usr/bin/ostrevan"
 [ -f "$root/usr/share/applications/$app_id.desktop" ] || fail "the package has no desktop entry"
 
-# Each library the program needs directly belongs to a package that Depends names.
+# Each library the program needs directly, or opens for its videos, belongs to a package that
+# Depends names.
 depends=" $(dpkg-deb --field "$deb" Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "
+video_libraries=$(strings "$program" | grep -E '^lib(avformat|avcodec|swscale|avutil)\.so\.[0-9]+$' | sort -u)
+[ "$(echo "$video_libraries" | wc -w)" = 4 ] || fail "the program names no video libraries: $video_libraries"
 while read -r library; do
   path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
+  [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
   [ -n "$path" ] || fail "$library does not resolve"
   owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null) ||
     fail "no Debian package owns $path"
   owner=${owner%%:*}
   [[ "$depends" == *" $owner "* ]] || fail "$library comes from $owner, which Depends lacks: $depends"
   echo "$library: $owner"
-done < <(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
+done < <(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'; echo "$video_libraries")
 
 run_installed_game "$root/usr" "$work"
 echo "the package $(basename "$deb") is complete"
