@@ -12,6 +12,7 @@ GATLING = [(-120, -40), (-20, -40), (-20, -70), (20, -70), (20, -40), (110, -36)
            (110, 6), (230, 6), (230, 24), (110, 24), (100, 44), (-120, 40)]
 CANNON = [(-160, -55), (-40, -55), (-40, -85), (10, -85), (10, -55), (120, -45), (260, -40), (280, -55), (280, 55), (260, 40),
           (120, 45), (-160, 55)]
+VORHALT_GROWTH = 1.15
 
 
 def flash(rig, x, size):
@@ -94,7 +95,10 @@ def vorhalt():
     """boss-2: a horned siege brute with a shoulder-high cannon; the more he is hurt (hit1 to hit5) the
     more cracks and fire show. "hit5" is also his death."""
     look = dict(shirt=PURPLE_DARK, sleeve=PURPLE, pants=BLACK, boots=BLACK, glove=BLACK, forearm=PURPLE_DARK, skin=ENEMY_GREY, belt=GOLD)
-    f = Humanoid("boss-2", 720, look, flip=True, bulk=1.7)
+    # Drawn a size above the spider and the other bosses' bulk; the skeleton's box (what a touch or
+    # the wall meets) stays the size it was, so no hit changes.
+    f = Humanoid("boss-2", 720 * VORHALT_GROWTH, look, flip=True, bulk=1.9)
+    f.rig.width, f.rig.height = 0.55 * 720 * 1.7, 720
     h = f.h
     cracks = ["crack%d" % n for n in range(2, 6)]
 
@@ -115,8 +119,8 @@ def vorhalt():
         f.rig.part("eyes", "head", "poly", [(0.35 * r, 1.05 * r), (1.15 * r, 1.15 * r), (1.12 * r, 1.35 * r), (0.4 * r, 1.3 * r)], GREEN_GLOW, width=5)
 
     def weapon(f):
-        f.rig.poly("weapon", "cannon", CANNON, STEEL_DARK, width=8)
-        flash(f.rig, 280, 80)
+        f.rig.poly("weapon", "cannon", [(x * VORHALT_GROWTH, y * VORHALT_GROWTH) for x, y in CANNON], STEEL_DARK, width=8)
+        flash(f.rig, 280 * VORHALT_GROWTH, 80 * VORHALT_GROWTH)
 
     f.build(torso=torso, head=head, weapon=weapon)
     puffs = add_puffs(f.rig, "head", 3, 110, "smoke")

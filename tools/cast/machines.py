@@ -29,26 +29,45 @@ def muzzle(rig, bone, x, y, size=34):
 
 
 def drone(name, armoured):
-    """enemy-6: a gun drone on two rotors with one red eye. enemy-11: the armoured rocket drone with a
-    front shield plate, which dives trailing smoke once it is badly hit."""
+    """enemy-6: a round gun drone under one wide rotor, with one red eye and a gun slung below: a
+    mushroom at a glance. enemy-11: the armoured rocket drone, a long flat hull on two rotors behind a
+    shield plate taller than itself, rocket pods under it, which dives trailing smoke once it is badly
+    hit."""
     size = 1.2 if armoured else 1.0
     rig = Rig(name, 420 * size, 380 * size, flip=True)
     rig.bone("body", "root", y=200 * size)
-    rig.bone("gun", "body", x=30 * size, y=-70 * size)
-    rotor(rig, "rotorB", "body", -110 * size, 70 * size, 210 * size)
-    rig.part("body", "body", "poly", rounded_rect(-150 * size, -60 * size, 140 * size, 60 * size, 40), ENEMY_GREY if not armoured else STEEL_DARK)
-    rig.part("band", "body", "poly", [(-150 * size, -10 * size), (140 * size, -10 * size), (140 * size, 12 * size), (-150 * size, 12 * size)], ENEMY_RED, width=4)
-    rig.part("eye", "body", "ellipse", 95 * size, 15 * size, 60 * size, 60 * size, RED)
-    rig.part("pupil", "body", "ellipse", 105 * size, 15 * size, 22 * size, 22 * size, YELLOW, width=0)
     if armoured:
-        rig.part("plate", "body", "poly", [(120, -80), (175, -60), (185, 70), (130, 90)], STEEL)
-        rig.part("pods", "gun", "poly", rounded_rect(-90, -30, 110, 20, 12), RED)
-        muzzle(rig, "gun", 110, -5, 44)
+        rig.bone("gun", "body", x=20 * size, y=-85 * size)
+        rotor(rig, "rotorB", "body", -110 * size, 70 * size, 210 * size)
+        rig.part("body", "body", "poly", rounded_rect(-150 * size, -60 * size, 140 * size, 60 * size, 40), STEEL_DARK)
+        rig.part("band", "body", "poly", [(-150 * size, -10 * size), (140 * size, -10 * size), (140 * size, 12 * size), (-150 * size, 12 * size)], ENEMY_RED, width=4)
+        rig.part("eye", "body", "ellipse", 95 * size, 15 * size, 60 * size, 60 * size, RED)
+        rig.part("pupil", "body", "ellipse", 105 * size, 15 * size, 22 * size, 22 * size, YELLOW, width=0)
+        rig.part("pods", "gun", "poly", rounded_rect(-110, -30, 110, 20, 12), RED)
+        rig.part("tips", "gun", "poly", [(110, -28), (150, -15), (150, 5), (110, 18)], STEEL_LIGHT, width=4)
+        # the shield: a kite taller than the hull, leaning into the shots
+        rig.part("plate", "body", "poly", [(150, -125), (205, -95), (220, 70), (185, 130), (140, 95), (135, -80)], STEEL)
+        rig.part("rivets", "body", "poly", [(172, -70), (190, -60), (198, 60), (178, 85)], STEEL_LIGHT, width=4)
+        muzzle(rig, "gun", 150, -5, 44)
+        rotor(rig, "rotorF", "body", 90 * size, 70 * size, 210 * size)
+        blades = ["rotorB_blade", "rotorF_blade"]
+        hull = ("body", "band", "eye", "pupil", "plate", "rivets", "pods", "tips", "rotorB_mast", "rotorF_mast", "rotorB_blur", "rotorF_blur")
     else:
-        rig.part("barrel", "gun", "poly", [(-30, -20), (30, -20), (30, -10), (120, -10), (120, 8), (30, 8), (30, 20), (-30, 20)], BLACK)
-        muzzle(rig, "gun", 120, 0)
-    rotor(rig, "rotorF", "body", 110 * size, 70 * size, 210 * size)
-    blades = ["rotorB_blade", "rotorF_blade"]
+        rig.bone("gun", "body", x=10, y=-95)
+        rig.part("skidB", "body", "poly", [(-70, -60), (-55, -60), (-80, -115), (-110, -115), (-110, -125), (-60, -125)], BLACK, width=4)
+        rig.part("barrel", "gun", "poly", [(-35, -22), (35, -22), (35, -10), (130, -10), (130, 10), (35, 10), (35, 22), (-35, 22)], BLACK)
+        muzzle(rig, "gun", 130, 0)
+        rig.part("body", "body", "ellipse", 0, 0, 210, 190, ENEMY_GREY)
+        rig.part("band", "body", "poly", [(-100, -12), (100, -12), (100, 10), (-100, 10)], ENEMY_RED, width=4)
+        rig.part("eye", "body", "ellipse", 55, 20, 80, 80, RED)
+        rig.part("pupil", "body", "ellipse", 68, 20, 30, 30, YELLOW, width=0)
+        rig.part("skidF", "body", "poly", [(55, -60), (70, -60), (95, -125), (45, -125), (45, -115), (75, -115)], BLACK, width=4)
+        # one wide rotor over the middle
+        rig.bone("rotorT", "body", y=150)
+        rig.part("rotorT_mast", "rotorT", "poly", rounded_rect(-10, -60, 10, 0, 4), STEEL_DARK)
+        rig.bone("rotorT_blade", "rotorT")
+        rig.part("rotorT_blur", "rotorT_blade", "ellipse", 0, 0, 340, 30, hexa(STEEL_LIGHT, 0.75), width=4)
+        blades = ["rotorT_blade"]
     puffs = add_puffs(rig, "body", 3, 70, "smoke") if armoured else []
     add_blast(rig, "body", size=190 * size)
 
@@ -74,7 +93,7 @@ def drone(name, armoured):
                 e.color("eye", (0, "ffffffff"), (0.1, "ffff00ff"), (0.2, "ffffffff"), (0.3, "ffff00ff"), (0.4, "ffffffff"))
             spin(e, blades, warn + 0.2, 2)
             key_blast(e, warn + 0.05, warn + 0.8)
-            for part in ("body", "band", "eye", "pupil", "plate", "pods", "rotorB_mast", "rotorF_mast", "rotorB_blur", "rotorF_blur"):
+            for part in hull:
                 e.show(part, (0, part), (warn + 0.15, None))
     else:
         e = rig.anim("dead", 1.0)

@@ -1,7 +1,7 @@
 """The walking enemies: soldiers and clones, about 500 units tall, facing the heroes (-x)."""
 
 from humanoid import Humanoid, shade
-from palette import (BLACK, BLUE_DARK, CYAN, ENEMY_GREY, ENEMY_RED, GOLD, GREEN_GLOW, OLIVE_DARK, ORANGE, PURPLE_DARK,
+from palette import (BLACK, BLUE_DARK, CYAN, ENEMY_GREY, ENEMY_RED, GOLD, GREEN_GLOW, OLIVE, OLIVE_DARK, ORANGE, PURPLE_DARK,
                      RED, RED_DARK, SKIN, STEEL, STEEL_DARK, STEEL_LIGHT, WHITE, YELLOW, OUTLINE)
 from rig import hexa, star_points, circle_points
 from shapes import rounded_rect
@@ -219,8 +219,33 @@ def clone_exso():
     return f.rig
 
 
+def grenadier_head():
+    """The grenadier's flat-topped bucket helmet with a wide brim and a gas mask's canister: a square
+    head where the other clones have a round one."""
+    def draw(f):
+        r = f.head_r
+        f.rig.part("hood", "head", "ellipse", 0, r * 1.02, r * 2.1, r * 2.15, WHITE)
+        f.rig.part("helmet", "head", "poly", [(-1.45 * r, 0.75 * r), (1.45 * r, 0.75 * r), (1.4 * r, 1.0 * r), (1.05 * r, 1.05 * r),
+                                              (1.0 * r, 2.15 * r), (-1.0 * r, 2.15 * r), (-1.05 * r, 1.05 * r), (-1.4 * r, 1.0 * r)], WHITE)
+        f.rig.part("visor", "head", "poly", [(0.1 * r, 1.25 * r), (1.05 * r, 1.25 * r), (1.05 * r, 1.6 * r), (0.1 * r, 1.6 * r)], GREEN_GLOW)
+        f.rig.part("mask", "head", "poly", [(0.35 * r, 0.3 * r), (1.0 * r, 0.25 * r), (1.55 * r, 0.4 * r), (1.55 * r, 0.95 * r),
+                                            (1.0 * r, 1.1 * r), (0.35 * r, 1.0 * r)], OLIVE_DARK)
+        f.rig.part("filter", "head", "ellipse", 1.6 * r, 0.68 * r, 0.35 * r, 0.7 * r, BLACK, width=4)
+    return draw
+
+
+def grenade_pack(f):
+    """A tall satchel on the back with two grenades hooked on its side."""
+    h = f.h
+    f.rig.part("pack", "torso", "poly", rounded_rect(-0.24 * h, -0.02 * h, -0.05 * h, 0.3 * h, 16), OLIVE_DARK)
+    f.rig.part("pack_flap", "torso", "poly", rounded_rect(-0.24 * h, 0.2 * h, -0.05 * h, 0.3 * h, 12), shade(OLIVE_DARK, 0.75), width=4)
+    for i, y in enumerate((0.05 * h, 0.13 * h)):
+        f.rig.part("pack_grenade%d" % i, "torso", "ellipse", -0.25 * h, y, 0.07 * h, 0.08 * h, OLIVE)
+
+
 def clone_bomb():
-    """enemy-8: a clone in a green grenadier vest; throws one big bomb, then keeps to his pistol."""
+    """enemy-8: a clone grenadier under a bucket helmet and gas mask with a satchel of grenades on his
+    back; throws one big bomb, then keeps to his pistol."""
     look = dict(shirt=WHITE, pants=WHITE, boots=BLACK, glove=BLACK, forearm=WHITE, sleeve=WHITE)
 
     def weapon(f):
@@ -229,7 +254,7 @@ def clone_bomb():
         flash(f.rig, "muzzle", 75, 26)
 
     f = Humanoid("enemy-8", HEIGHT, look, flip=True)
-    f.build(head=clone_head(GREEN_GLOW), torso=vest(OLIVE_DARK), weapon=weapon)
+    f.build(back=grenade_pack, head=grenadier_head(), torso=vest(OLIVE_DARK), weapon=weapon)
     f.hold("pistol", 90, 0, -10, 20, 0)
     f.hold("carry", 20, 60, -10, 30, 0)
     f.rest("carry")

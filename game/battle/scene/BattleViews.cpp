@@ -10,6 +10,7 @@
 #include "game/battle/model/Character.h"
 #include "game/battle/model/CharacterFactory.h"
 #include "game/battle/model/EnemiesFactory.h"
+#include "game/battle/model/Enemy.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleGeometry.h"
@@ -271,7 +272,9 @@ void BattleViews::updateHpEnemy(long id, int percent) {
             scene_.feel().enemyHit(id);
         }
         hp->setPercent(static_cast<float>(percent));
-        hp->setVisible(true);
+        // A boss's health is the HUD's bar; over the boss it would cross his face.
+        const auto enemy = scene_.level().enemies.find(id);
+        hp->setVisible(enemy == scene_.level().enemies.end() || !enemy->second->boss);
     }
     scene_.hud().showBossHealth(id, percent);
 }

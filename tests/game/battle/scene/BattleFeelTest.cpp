@@ -58,12 +58,15 @@ TEST_F(BattleFeelTest, ABossShowsItsHealthAndNameInTheHudUntilItFalls) {
     waitForEnemies(1);
     const long id = scene->enemyNodes.begin()->first;
     engine::Node& bar = harness.find("bossBar");
+    engine::Node* overEnemy = scene->enemyNodes.at(id)->findDescendantByName("progressHp");
     scene->views().updateHpEnemy(id, 70);
     EXPECT_FALSE(bar.isVisible()) << "an ordinary enemy has no HUD bar";
+    EXPECT_TRUE(overEnemy->isVisible());
 
     scene->level().enemies.at(id)->boss = true;
     scene->views().updateHpEnemy(id, 40);
     ASSERT_TRUE(bar.isVisible());
+    EXPECT_FALSE(overEnemy->isVisible()) << "a boss's health shows in the HUD only";
     EXPECT_FLOAT_EQ(findControl<engine::LoadingBar>(&bar, "bossHp")->percent(), 40);
     EXPECT_FALSE(findControl<engine::TextLabel>(&bar, "bossName")->text().empty());
     scene->shots().destroyEnemy(id, "death");
