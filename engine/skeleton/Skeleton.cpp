@@ -58,7 +58,13 @@ void Skeleton::setSlotsToSetupPose() {
 }
 
 void Skeleton::setAttachment(int slot, const std::string& name) {
-    slots_[slot].attachment = name.empty() ? nullptr : data_.findAttachment(slot, name);
+    Slot& target = slots_[slot];
+    // Animations set a slot's attachment every frame, mostly to the one it shows already.
+    if (target.attachment != nullptr && target.attachmentName == name) {
+        return;
+    }
+    target.attachment = name.empty() ? nullptr : data_.findAttachment(slot, name);
+    target.attachmentName = target.attachment != nullptr ? name : std::string();
 }
 
 void Skeleton::updateWorldTransform() {

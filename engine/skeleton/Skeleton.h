@@ -22,6 +22,7 @@ struct Bone {
 struct Slot {
     Color4B color;
     const AttachmentMesh* attachment = nullptr; // owned by the data
+    std::string attachmentName;                 // the name `attachment` was found by
 };
 
 // One posable instance of shared skeleton data. Animations write into its bones and slots; a pose
