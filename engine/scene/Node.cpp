@@ -46,6 +46,7 @@ void Node::attachDirectChild(std::unique_ptr<Node> child) {
     child->arrival_ = nextArrival_++;
     children_.push_back(std::move(child));
     childrenNeedSorting_ = true;
+    ++treeVersion_;
 }
 
 std::unique_ptr<Node> Node::takeChild(Node* child) {
@@ -57,6 +58,7 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
     std::unique_ptr<Node> taken = std::move(*it);
     children_.erase(it);
     taken->parent_ = nullptr;
+    ++treeVersion_;
     return taken;
 }
 
@@ -80,6 +82,7 @@ void Node::removeFromParent() {
 void Node::removeAllChildren() {
     std::vector<std::unique_ptr<Node>> taken = std::move(children_);
     children_.clear();
+    ++treeVersion_;
     for (auto& child : taken) {
         child->parent_ = nullptr;
         discard(std::move(child));
@@ -146,6 +149,7 @@ void Node::setLocalZOrder(int z) {
         return;
     }
     localZOrder_ = z;
+    ++treeVersion_;
     if (parent_ != nullptr) {
         parent_->childrenNeedSorting_ = true;
     }

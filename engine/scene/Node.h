@@ -59,10 +59,16 @@ public:
     // The first descendant with this name in breadth-first order: each node taken from the queue is
     // asked for a direct child of that name before its children join the queue. Never `this`.
     Node* findDescendantByName(const std::string& name) const;
+    // Moves on whenever a node anywhere is added, removed, renamed, shown, hidden or given another
+    // z-order: what a search of the tree found stays true while it is unchanged.
+    static unsigned long treeVersion() { return treeVersion_; }
 
     // --- identity and geometry --------------------------------------------------------------------
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        ++treeVersion_;
+    }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -92,7 +98,12 @@ public:
     void setRotation(float degrees) { changeGeometry(rotation_, degrees); }
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) {
+        if (visible != visible_) {
+            visible_ = visible;
+            ++treeVersion_;
+        }
+    }
     // This node and all its ancestors are visible.
     bool isVisibleInTree() const;
 
@@ -186,6 +197,8 @@ private:
         value = changed;
         toParentOutdated_ = true;
     }
+
+    static inline unsigned long treeVersion_ = 0; // the scene graph lives on the main thread
 
     std::string name_;
     int tag_ = -1;

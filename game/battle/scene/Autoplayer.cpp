@@ -32,14 +32,9 @@ float percentOf(engine::Node* bar) {
     return loading != nullptr ? loading->percent() : 0;
 }
 
-// The visible descendants of `root` named `first` or `second`, each list breadth-first; one walk of
-// the scene finds both, as a decision looks for both.
-struct VisibleControls {
-    std::vector<engine::Node*> first;
-    std::vector<engine::Node*> second;
-};
-
-VisibleControls visibleNamed(engine::Node& root, const std::string& first, const std::string& second) {
+// One walk of the scene finds both kinds of control a decision looks for.
+VisibleControls findVisibleControls(engine::Node& root) {
+    const std::string close = "btnClose", arrow = TrainingArrows::arrowName;
     VisibleControls found;
     std::vector<engine::Node*> queue{&root};
     for (std::size_t next = 0; next < queue.size(); ++next) {
@@ -47,10 +42,10 @@ VisibleControls visibleNamed(engine::Node& root, const std::string& first, const
             if (!child->isVisible()) {
                 continue;
             }
-            if (child->name() == first) {
-                found.first.push_back(child.get());
-            } else if (child->name() == second) {
-                found.second.push_back(child.get());
+            if (child->name() == close) {
+                found.closes.push_back(child.get());
+            } else if (child->name() == arrow) {
+                found.arrows.push_back(child.get());
             }
             queue.push_back(child.get());
         }
@@ -106,12 +101,22 @@ void Autoplayer::step(float dt) {
         aim();
         return;
     }
-    const VisibleControls controls = visibleNamed(scene_, "btnClose", TrainingArrows::arrowName);
-    if (closeDialog(controls.first) || followArrow(controls.second) || collectBonus() || fireMine() ||
+    const VisibleControls& controls = visibleControls();
+    if (closeDialog(controls.closes) || followArrow(controls.arrows) || collectBonus() || fireMine() ||
         useSuperAttack() || chooseHero()) {
         return;
     }
     aim();
+}
+
+const VisibleControls& Autoplayer::visibleControls() {
+    // The scene is walked again only when its tree has changed since the last walk.
+    if (controlsVersion_ != engine::Node::treeVersion() || !controlsFound_) {
+        controls_ = findVisibleControls(scene_);
+        controlsVersion_ = engine::Node::treeVersion();
+        controlsFound_ = true;
+    }
+    return controls_;
 }
 
 bool Autoplayer::closeDialog(const std::vector<engine::Node*>& closes) {

@@ -12,6 +12,12 @@ namespace engine {
 class Node;
 }
 
+// Controls a decision looks for: the close buttons of open popups and the training arrows.
+struct VisibleControls {
+    std::vector<engine::Node*> closes; // each list breadth-first
+    std::vector<engine::Node*> arrows;
+};
+
 // Plays a battle through the real scene, only by touches, as a patient player would: it closes
 // information popups, follows the training arrows, collects bonuses, sets off the mine when an enemy
 // walks onto it, uses super attacks when it has items, keeps a hero with rounds selected and holds
@@ -36,6 +42,7 @@ private:
     void tap(engine::Node& control);
     void release();
     engine::Node* nearestEnemy() const;
+    const VisibleControls& visibleControls();
 
     GameScene& scene_;
     bool holding_ = false;
@@ -43,4 +50,7 @@ private:
     float sinceSuperAttack_ = 0;
     float sinceAction_ = 0;
     float heldFor_ = 0; // seconds the current aim has been held
+    VisibleControls controls_;
+    unsigned long controlsVersion_ = 0; // the scene tree's version when controls_ was found
+    bool controlsFound_ = false;
 };

@@ -3,7 +3,9 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Stage.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace engine;
 
@@ -44,6 +46,67 @@ TEST(NodeTest, WorldSpaceFollowsAnchorsScaleAndRotation) {
 
     const Vec2 world{913, 377};
     expectNear(inner->convertToWorldSpace(inner->convertToNodeSpace(world)), world);
+}
+
+TEST(NodeTest, TheTransformFollowsEveryChangeMadeAfterItWasAskedFor) {
+    const std::pair<const char*, std::function<void(Node&)>> changes[] = {
+        {"position", [](Node& n) { n.setPosition(7, 9); }},
+        {"position x", [](Node& n) { n.setPositionX(7); }},
+        {"position y", [](Node& n) { n.setPositionY(9); }},
+        {"anchor",
+         [](Node& n) {
+             n.setAnchorPoint({1, 0.25f});
+         }},
+        {"content size",
+         [](Node& n) {
+             n.setContentSize({30, 60});
+         }},
+        {"scale", [](Node& n) { n.setScale(3); }},
+        {"scale x and y", [](Node& n) { n.setScale(-1, 2); }},
+        {"scale x", [](Node& n) { n.setScaleX(-2); }},
+        {"scale y", [](Node& n) { n.setScaleY(0.5f); }},
+        {"rotation", [](Node& n) { n.setRotation(30); }},
+    };
+    const auto prepared = [] {
+        auto node = std::make_unique<Node>();
+        node->setContentSize({10, 20});
+        node->setAnchorPoint({0.5f, 0.5f});
+        node->setPosition(100, 50);
+        return node;
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        auto asked = prepared(), fresh = prepared();
+        (void)asked->nodeToParentTransform();
+        change(*asked);
+        change(*fresh);
+        expectNear(asked->convertToWorldSpace({3, 4}), fresh->convertToWorldSpace({3, 4}));
+        expectNear(asked->convertToWorldSpace({-5, 8}), fresh->convertToWorldSpace({-5, 8}));
+    }
+}
+
+TEST(NodeTest, TheTreeVersionMovesOnWithEveryChangeASearchCouldSee) {
+    Node root;
+    Node* child = root.addChild(named("a"));
+    const auto movesOn = [](const std::function<void()>& change) {
+        const unsigned long before = Node::treeVersion();
+        change();
+        return Node::treeVersion() != before;
+    };
+    EXPECT_TRUE(movesOn([&] { root.addChild(named("b")); }));
+    EXPECT_TRUE(movesOn([&] { child->setName("c"); }));
+    EXPECT_TRUE(movesOn([&] { child->setVisible(false); }));
+    EXPECT_TRUE(movesOn([&] { child->setVisible(true); }));
+    EXPECT_TRUE(movesOn([&] { child->setLocalZOrder(3); }));
+    EXPECT_TRUE(movesOn([&] { child->addChild(named("d"))->removeFromParent(); }));
+    EXPECT_TRUE(movesOn([&] { (void)child->detachFromParent(); }));
+    EXPECT_TRUE(movesOn([&] { root.removeAllChildren(); }));
+    Node::releaseRemovedNodes();
+    // What no search sees leaves it as it was.
+    Node* kept = root.addChild(named("e"));
+    EXPECT_FALSE(movesOn([&] { kept->setVisible(true); }));
+    EXPECT_FALSE(movesOn([&] { kept->setLocalZOrder(0); }));
+    EXPECT_FALSE(movesOn([&] { kept->setPosition(5, 5); }));
 }
 
 TEST(NodeTest, BoundingBoxCoversScaledMirroredAndRotatedContent) {
