@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/app/GameCore.h"
 #include "game/popup/ControlWiring.h"
+#include "game/popup/ScreenFit.h"
 #include "game/popup/findNodeByName.h"
 
 Popup* Popup::create(const std::string& layoutFile, engine::Node* parent, Callback confirm, Callback close,
@@ -36,7 +37,7 @@ Popup* Popup::create(const std::string& layoutFile, engine::Node* parent, Callba
 
     GameCore* core = GameCore::getInstance();
     layout->setAnchorPoint({0.5f, 0.5f});
-    layout->setScale(core->layoutScale);
+    layout->setScale(screenFit::scale(core->layoutScale, engine::Stage::shared().visibleSize()));
     layout->setPosition(core->screenCentre);
     made->popup = made->addChild(std::move(layout));
     if (made->confirmCallback || made->closeCallback) {

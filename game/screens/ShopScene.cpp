@@ -1,6 +1,7 @@
 #include "game/screens/ShopScene.h"
 
 #include "engine/scene/Actions.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
@@ -11,6 +12,7 @@
 #include "game/media/SoundHelper.h"
 #include "game/popup/ControlWiring.h"
 #include "game/popup/Navigation.h"
+#include "game/popup/ScreenFit.h"
 #include "game/popup/findNodeByName.h"
 #include "game/screens/ResourcesUI.h"
 #include "game/screens/ShopItemRow.h"
@@ -37,12 +39,13 @@ std::string heroTabName(int hero) {
 
 ShopScene::ShopScene(bool tutorial) : tutorial(tutorial) {
     layoutRoot = addChild(engine::LayoutReader::load(layoutFile));
-    GameCore* core = GameCore::getInstance();
+    const engine::Size visible = engine::Stage::shared().visibleSize();
+    const float scale = screenFit::scale(GameCore::getInstance()->layoutScale, visible);
     if (engine::Node* container = findNodeByName(layoutRoot, "mainContainer")) {
-        container->setScale(core->layoutScale);
+        container->setScale(scale);
     }
     if (engine::Node* topPanel = findNodeByName(layoutRoot, "topPanel")) {
-        topPanel->setPositionY(topPanel->position().y - core->verticalInset);
+        topPanel->setPositionY(topPanel->position().y - screenFit::topInset(scale, visible));
     }
     localizeTitle(layoutRoot, "btnBack");
     onClick(layoutRoot, "btnBack", [this] { leave(); });
