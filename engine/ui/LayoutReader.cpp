@@ -140,7 +140,8 @@ void LayoutBuilder::applyContent(Node& node, LayoutFields& fields) {
         if (const std::optional<Vec2> box = fields.pair("box")) {
             label->setBox({box->x, box->y});
         }
-        label->setWrapping(fields.flag("wrap").value_or(false));
+        label->setWrapping(fields.flag("wrap").value_or(false) ? TextLabel::Wrapping::Always
+                                                               : TextLabel::Wrapping::Never);
     } else if (auto* video = dynamic_cast<VideoPlayer*>(&node)) {
         video->setFileName(fields.text("file").value_or(""));
     }

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 float sharedTextScale = 1;
-constexpr int maxShrinks = 4;
+constexpr float minimumFontSize = 1;
 
 // The largest factor (at most 1) that brings `size` inside `box`; a zero side of the box is no limit.
 float fitFactor(Size size, Size box) {
@@ -73,26 +73,40 @@ void TextLabel::setBox(Size box) {
     measure();
 }
 
-void TextLabel::setWrapping(bool wraps) {
-    wraps_ = wraps;
+void TextLabel::setWrapping(Wrapping wrapping) {
+    wrapping_ = wrapping;
     measure();
 }
 
 void TextLabel::measure() {
-    const TextMetrics& metrics = TextMetrics::current();
-    shownFontSize_ = fontSize_ * sharedTextScale;
-    // Glyph widths do not grow quite in proportion with the size, and smaller text may wrap into
-    // fewer lines, so a text that still overflows is shrunk again, a few times at most.
-    for (int attempt = 0;; ++attempt) {
-        shownText_ = wraps_ && box_.width > 0 ? wrapped(shownFontSize_) : text_;
-        const Size size = metrics.measure(shownText_, font_, shownFontSize_);
-        const float factor = fitFactor(size, box_);
-        if (factor >= 1 || attempt == maxShrinks) {
-            setContentSize(size);
-            return;
-        }
-        shownFontSize_ = std::max(1.0f, std::floor(shownFontSize_ * factor * 10) / 10);
+    const float wanted = fontSize_ * sharedTextScale;
+    if (layOut(wanted)) {
+        return;
     }
+    // The largest size that fits, to a tenth of a point: smaller text may wrap into fewer lines, so
+    // the first guess (shrunk in proportion) is only where the search starts.
+    float fits = minimumFontSize;
+    float tooLarge = wanted;
+    const float guess = wanted * fitFactor(contentSize(), box_);
+    (layOut(guess) ? fits : tooLarge) = guess;
+    while (tooLarge - fits > 0.1f) {
+        const float middle = (fits + tooLarge) / 2;
+        (layOut(middle) ? fits : tooLarge) = middle;
+    }
+    layOut(std::floor(fits * 10) / 10);
+}
+
+bool TextLabel::layOut(float fontSize) {
+    shownFontSize_ = std::max(minimumFontSize, fontSize);
+    shownText_ = wraps() ? wrapped(shownFontSize_) : text_;
+    setContentSize(TextMetrics::current().measure(shownText_, font_, shownFontSize_));
+    return fitFactor(contentSize(), box_) >= 1;
+}
+
+bool TextLabel::wraps() const {
+    const bool scaledUp = sharedTextScale > 1;
+    return box_.width > 0 &&
+           (wrapping_ == Wrapping::Always || (wrapping_ == Wrapping::WhenScaled && scaledUp));
 }
 
 std::string TextLabel::wrapped(float fontSize) const {

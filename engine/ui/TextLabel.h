@@ -33,8 +33,10 @@ public:
     void setBox(Size box);
     Size box() const { return box_; }
     // A wrapping label breaks its text into lines at spaces to keep within the box's width before it
-    // shrinks; a word wider than the box keeps a line of its own.
-    void setWrapping(bool wraps);
+    // shrinks; a word wider than the box keeps a line of its own. WhenScaled wraps only at a text
+    // scale above 1, so that a line the layout shrinks to fit stays one line at the layout's own size.
+    enum class Wrapping { Never, Always, WhenScaled };
+    void setWrapping(Wrapping wrapping);
     // The text as drawn: the text itself, or its wrapped lines.
     const std::string& shownText() const { return shownText_; }
     // The size the text is drawn at: the font size, scaled, shrunk into the box.
@@ -46,6 +48,9 @@ protected:
 
 private:
     void measure();
+    // Shows the text at `fontSize`, wrapped when it wraps; answers whether it fits the box.
+    bool layOut(float fontSize);
+    bool wraps() const;
     std::string wrapped(float fontSize) const;
 
     std::string text_;
@@ -53,7 +58,7 @@ private:
     std::string font_;
     std::string shownText_;
     Size box_;
-    bool wraps_ = false;
+    Wrapping wrapping_ = Wrapping::Never;
     float shownFontSize_ = 0;
 };
 

@@ -80,9 +80,9 @@ void addPictureTo(engine::Node* root, const std::string& name, const std::string
     holder->addChild(std::move(sprite));
 }
 
-void fitToParentWidth(engine::TextLabel& label) {
-    const float room = label.parent() ? label.parent()->contentSize().width : 0;
-    label.setBox({room, label.box().height});
+void fitToParent(engine::TextLabel& label) {
+    label.setBox(label.parent() ? label.parent()->contentSize() : engine::Size());
+    label.setWrapping(engine::TextLabel::Wrapping::WhenScaled);
 }
 
 void applyTextScale(engine::Node* root) {

@@ -41,8 +41,8 @@ void setLabelText(engine::Node* root, const std::string& name, const std::string
 void addPictureTo(engine::Node* root, const std::string& name, const std::string& picture);
 
 // A text longer than the box that holds it in the layout (the label's parent) is drawn smaller rather
-// than cut off; one that fits is drawn at its own size.
-void fitToParentWidth(engine::TextLabel& label);
+// than cut off; one that fits is drawn at its own size. Above 100 % text it wraps into the box first.
+void fitToParent(engine::TextLabel& label);
 
 // The player's text size from the settings store, for every text made from now on and at once for
 // those under `root` (none when it is null).

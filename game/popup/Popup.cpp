@@ -120,6 +120,6 @@ void Popup::initControlsCallbacks() {
     }
     if (auto* label = findNodeByName<engine::TextLabel>(popup, "labelDescription")) {
         label->setText(description);
-        fitToParentWidth(*label);
+        fitToParent(*label);
     }
 }

@@ -38,7 +38,7 @@ LoaderScene::LoaderScene(bool isBonus) : isBonus(isBonus) {
     }
     if (auto* hint = findNodeByName<engine::TextLabel>(root, "labelHint")) {
         hint->setText(GameCore::getInstance()->hintFactory->getRandomHint());
-        fitToParentWidth(*hint); // a long hint is drawn smaller, never cut
+        fitToParent(*hint); // a long hint is drawn smaller, never cut
     }
     for (const char* background :
          {"Interface/background1.png", "Interface/background2.png", "Interface/background3.png"}) {

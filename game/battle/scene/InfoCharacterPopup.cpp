@@ -3,29 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/LayoutReader.h"
-#include "engine/ui/TextLabel.h"
 #include "game/app/GameCore.h"
 #include "game/battle/model/CharacterFactory.h"
 #include "game/battle/scene/BattlePopupActions.h"
 #include "game/popup/ControlWiring.h"
 #include "game/popup/findNodeByName.h"
-
-namespace {
-
-// Shows the localized text of `key` in the label `name`, wrapped to the width of the box around it.
-void showWrappedText(engine::Node* layout, const std::string& name, const std::string& key) {
-    auto* label = findNodeByName<engine::TextLabel>(layout, name);
-    if (!label) {
-        return;
-    }
-    label->setText(localized(key));
-    if (label->parent()) {
-        label->setBox({label->parent()->contentSize().width, 0});
-    }
-    label->setWrapping(true);
-}
-
-} // namespace
 
 InfoCharacterPopup* InfoCharacterPopup::open(engine::Node* parent, const std::string& heroName) {
     return openOwnedByPopup<InfoCharacterPopup>(parent, heroName);
@@ -37,9 +19,9 @@ InfoCharacterPopup::InfoCharacterPopup(engine::Node* parent, const std::string& 
         return;
     }
     engine::Node* layout = popup->getPopup();
-    showWrappedText(layout, "labelInfoCharacter", heroName + "-info");
-    showWrappedText(layout, "labelInfoSa1", heroName + "-info-sa1");
-    showWrappedText(layout, "labelInfoSa2", heroName + "-info-sa2");
+    setLabelText(layout, "labelInfoCharacter", localized(heroName + "-info"));
+    setLabelText(layout, "labelInfoSa1", localized(heroName + "-info-sa1"));
+    setLabelText(layout, "labelInfoSa2", localized(heroName + "-info-sa2"));
     // A name the catalog does not hold has index 0 and no pictures.
     if (const int index = GameCore::getInstance()->characterFactory->getIndexCharacter(heroName); index > 0) {
         showPictures(index);

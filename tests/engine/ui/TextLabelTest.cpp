@@ -24,26 +24,31 @@ TEST_F(TextLabelTest, TheTextScaleGrowsTheTextUntilItsBoxStopsItAndWrappingComes
         const char* what;
         float scale;
         Size box;
-        bool wraps;
+        TextLabel::Wrapping wrapping;
         std::string text;
         float shownSize;
         std::string shownText;
     };
+    constexpr auto never = TextLabel::Wrapping::Never;
+    constexpr auto always = TextLabel::Wrapping::Always;
+    constexpr auto whenScaled = TextLabel::Wrapping::WhenScaled;
     const Case cases[] = {
-        {"its own size", 1, {}, false, "abcd", 20, "abcd"},
-        {"half as large again, no box", 1.5f, {}, false, "abcd", 30, "abcd"},
-        {"room enough", 1.5f, {70, 40}, false, "abcd", 30, "abcd"},
-        {"too wide: shrunk", 1.5f, {50, 0}, false, "abcd", 22.7f, "abcd"},
-        {"too tall: shrunk", 1.5f, {0, 30}, false, "abcd", 24, "abcd"},
-        {"wrapped at the space, full size", 1.5f, {50, 0}, true, "aa bb", 30, "aa\nbb"},
-        {"its own lines kept", 1.5f, {50, 0}, true, "aa\nbb", 30, "aa\nbb"},
-        {"one long word: shrunk", 1.5f, {50, 0}, true, "abcdefgh", 11.3f, "abcdefgh"},
-        {"wrapped and then too tall: shrunk", 1.5f, {50, 50}, true, "aa bb", 20, "aa\nbb"},
+        {"its own size", 1, {}, never, "abcd", 20, "abcd"},
+        {"half as large again, no box", 1.5f, {}, never, "abcd", 30, "abcd"},
+        {"room enough", 1.5f, {70, 40}, never, "abcd", 30, "abcd"},
+        {"too wide: shrunk", 1.5f, {50, 0}, never, "abcd", 22.7f, "abcd"},
+        {"too tall: shrunk", 1.5f, {0, 30}, never, "abcd", 24, "abcd"},
+        {"wrapped at the space, full size", 1.5f, {50, 0}, always, "aa bb", 30, "aa\nbb"},
+        {"its own lines kept", 1.5f, {50, 0}, always, "aa\nbb", 30, "aa\nbb"},
+        {"one long word: shrunk", 1.5f, {50, 0}, always, "abcdefgh", 11.3f, "abcdefgh"},
+        {"wrapped and then too tall: shrunk", 1.5f, {50, 50}, always, "aa bb", 20, "aa\nbb"},
+        {"at its own size one line, shrunk", 1, {50, 0}, whenScaled, "aa bb", 18.1f, "aa bb"},
+        {"scaled up: wrapped", 1.25f, {50, 0}, whenScaled, "aa bb", 25, "aa\nbb"},
     };
     for (const Case& c : cases) {
         TextLabel::setTextScale(c.scale);
         TextLabel label(c.text, 20);
-        label.setWrapping(c.wraps);
+        label.setWrapping(c.wrapping);
         label.setBox(c.box);
         EXPECT_NEAR(label.shownFontSize(), c.shownSize, 0.05f) << c.what;
         EXPECT_EQ(label.shownText(), c.shownText) << c.what;
