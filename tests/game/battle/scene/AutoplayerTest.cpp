@@ -1,6 +1,7 @@
 #include "game/battle/scene/Autoplayer.h"
 
 #include "BattleSceneTest.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/SettingsStore.h"
 #include "game/battle/scene/BattleSpeed.h"
 #include "game/data/LevelProgress.h"
@@ -82,17 +83,54 @@ INSTANTIATE_TEST_SUITE_P(Campaign, LessonTest,
                                            Lesson{10, "training"}, Lesson{14, "training"}),
                          [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
-TEST_F(AutoplayerTest, AtDoubleSpeedALessonAndALevelAreStillWonWithOneGameOverEach) {
+TEST_F(AutoplayerTest, AtDoubleSpeedALessonIsStillWonWithOneGameOver) {
     engine::SettingsStore::shared().setBool(BattleSpeed::settingKey, true);
-    for (const int level : {3, 5}) {
-        SCOPED_TRACE(level);
-        winLevelsBefore(level);
-        open(level);
-        ASSERT_TRUE(scene->speed().isOn());
-        EXPECT_TRUE(playToTheEnd());
-        EXPECT_EQ(std::count(dialogs.opened.begin(), dialogs.opened.end(), "gameover-won"), 1);
-        dialogs.opened.clear();
-    }
+    winLevelsBefore(3);
+    open(3);
+    ASSERT_TRUE(scene->speed().isOn());
+    EXPECT_TRUE(playToTheEnd());
+    EXPECT_EQ(std::count(dialogs.opened.begin(), dialogs.opened.end(), "gameover-won"), 1);
+}
+
+// The autoplayer steps where the game's launch steps it, on the scheduler with the battle, so at
+// double speed it acts at every step of the battle as it does at normal speed.
+TEST_F(AutoplayerTest, ALevelPlaysTheSameBattleAtDoubleSpeedInHalfTheFrames) {
+    struct Run {
+        std::string summary;
+        int frames = 0;
+    };
+    const auto play = [this](bool fast) {
+        engine::Random::shared().seed(11);
+        engine::Rand48::shared().seed(11);
+        engine::SettingsStore::shared().setBool(BattleSpeed::settingKey, fast);
+        winLevelsBefore(12);
+        for (int hero = 1; hero <= 4; ++hero) { // bonuses of an earlier run would be super attacks
+            GameCore::getInstance()->stash->setSuperattackItem("character-" + std::to_string(hero), 0);
+        }
+        open(12);
+        harness.stepFrames(1);
+        Autoplayer player(*scene);
+        engine::Scheduler::main().scheduleUpdate(&player, 0, [&player](float dt) { player.step(dt); });
+        Run run;
+        for (; run.frames < 60 * 900 && !player.isFinished(); ++run.frames) {
+            harness.stepFrames(1);
+        }
+        engine::Scheduler::main().unscheduleUpdate(&player);
+        run.summary = player.summary();
+        // Left as the map button leaves it, and a second on another screen before the next run.
+        scene->closeLevel();
+        harness.start(std::make_unique<engine::Scene>());
+        harness.stepFrames(60);
+        return run;
+    };
+    // The first play leaves what every later one starts from (the first reward paid, the shared
+    // heroes as that battle left them); the two plays compared start alike.
+    play(false);
+    const Run normal = play(false);
+    const Run fast = play(true);
+    EXPECT_EQ(normal.summary.rfind("level_12: won", 0), 0u) << normal.summary;
+    EXPECT_EQ(fast.summary, normal.summary);
+    EXPECT_NEAR(fast.frames, normal.frames / 2, 2);
 }
 
 TEST_F(AutoplayerTest, AfterLevelFiveTheMineLessonIsPlayedThroughAndNotOfferedAgain) {
