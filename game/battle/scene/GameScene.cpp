@@ -283,6 +283,14 @@ void GameScene::showTrainingText() {
     auto text = std::make_unique<engine::TextLabel>(
         Localization::getInstance()->trans("training-touch-character", "", ""), 30);
     text->setAnchorPoint({0.5f, 0.5f});
+    // A dark plate keeps the white text readable over the pale skies of the stages.
+    auto plate = std::make_unique<engine::Sprite>("Interface/UI/bar_small_bg.png");
+    const engine::Size size = text->contentSize();
+    plate->setAnchorPoint({0.5f, 0.5f});
+    plate->setContentSize({size.width + 48, size.height + 20});
+    plate->setPosition(size.width * 0.5f, size.height * 0.5f);
+    plate->setLocalZOrder(-1);
+    text->addChild(std::move(plate));
     auto* shown = placeholder->addChild(std::move(text));
     const engine::Vec2 at = shown->position();
     shown->runAction(actions::sequence(
