@@ -3,7 +3,8 @@
 // - FirstFrame: `--level level_1 --headless --frames 1`, from the start of main's work to the end of
 //   the first frame;
 // - FastAutoplay: `--level level_30 --autoplay --headless --fast` to the end of the battle, with the
-//   battle seconds played and the ratio to real time.
+//   battle seconds played and the ratio to real time; apart, the same launch stopped after its first
+//   frame (start_ms) and what remains, the battle loop's own time and ratio.
 // Each prints the wall time, the process's CPU time (every thread), and apart from them the time in
 // SDL's drawing calls and texture uploads; median of several runs.
 #include "bench/common/RasteriserClock.h"
@@ -121,6 +122,16 @@ void FastAutoplay(benchmark::State& state) {
     report(state, {"--level", "level_30", "--autoplay", "--headless", "--fast"}, 5);
     state.counters["battle_s"] = level30BattleSeconds;
     state.counters["x_real_time"] = level30BattleSeconds * 1e3 / state.counters["wall_ms"];
+    // The same launch stopped after its first frame; the rest of the run is the battle loop's own.
+    std::vector<double> start;
+    for (int i = 0; i < 5; ++i) {
+        start.push_back(
+            runChild({"--level", "level_30", "--autoplay", "--headless", "--fast", "--frames", "1"}).wallMs);
+    }
+    const double loopMs = state.counters["wall_ms"] - median(start);
+    state.counters["start_ms"] = median(start);
+    state.counters["battle_loop_ms"] = loopMs;
+    state.counters["battle_loop_x_real_time"] = loopMs > 0 ? level30BattleSeconds * 1e3 / loopMs : 0;
 }
 
 } // namespace
