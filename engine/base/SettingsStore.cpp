@@ -322,6 +322,18 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
     return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(use.stmt, 0)) : "";
 }
 
+bool SettingsStore::holdsNumber(const std::string& key) const {
+    if (const Unsaved* waiting = unsaved(key)) {
+        return !waiting->removed && !waiting->text;
+    }
+    if (!select_) {
+        return false;
+    }
+    auto use = select_->use();
+    sqlite3_bind_text(use.stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(use.stmt) == SQLITE_ROW && sqlite3_column_type(use.stmt, 0) == SQLITE_INTEGER;
+}
+
 void SettingsStore::setInt(const std::string& key, int value) {
     setInt64(key, value);
 }

@@ -51,6 +51,8 @@ public:
     bool getBool(const std::string& key, bool defaultValue) const;
     std::string getString(const std::string& key, const std::string& defaultValue) const;
     bool has(const std::string& key) const;
+    // The value was set as a number (setInt, setInt64, setBool), not as text.
+    bool holdsNumber(const std::string& key) const;
 
     void setInt(const std::string& key, int value);
     void setInt64(const std::string& key, std::int64_t value);

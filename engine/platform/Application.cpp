@@ -9,8 +9,6 @@
 #include "engine/platform/SceneSandboxOverlay.h"
 #include "engine/render/FontTextMetrics.h"
 #include "engine/render/Screenshot.h"
-#include "engine/scene/BackButton.h"
-#include "engine/scene/KeyPress.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/VideoSource.h"
@@ -133,7 +131,7 @@ int Application::run(const std::function<void()>& launch) {
             continue;
         }
         const float measured = pacer_.measure();
-        runFrame(options_.headless ? frameInterval : measured);
+        runFrame(options_.headless || options_.fixedStep ? frameInterval : measured);
         if (isLastFrame()) {
             break;
         }
@@ -250,11 +248,11 @@ void Application::handleEvents() {
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_ESCAPE) {
-                BackButton::press();
+                stage_.queueInput(InputEvent::back());
             } else if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {
                 toggleFullScreen();
             } else if (event.key.repeat == 0) {
-                KeyPress::press(SDL_GetKeyName(event.key.keysym.sym));
+                stage_.queueInput(InputEvent::key(SDL_GetKeyName(event.key.keysym.sym)));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -17,6 +17,8 @@ struct ApplicationOptions {
     std::filesystem::path screenshot; // PNG of the last frame; alone, after one frame
     // Fast headless runs draw only the frames something looks at (the screenshot); this draws them all.
     bool drawEveryFrame = false;
+    // In the window too, every frame moves the game on by exactly 1/60 s (recorded and replayed runs).
+    bool fixedStep = false;
 };
 
 } // namespace engine

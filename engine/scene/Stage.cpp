@@ -2,7 +2,9 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/scene/ActionManager.h"
+#include "engine/scene/BackButton.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/KeyPress.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -52,7 +54,7 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
 
 void Stage::end() {
     touches_.cancelAll();
-    queuedTouches_.clear();
+    queuedInput_.clear();
     if (transition_.incoming) {
         transition_.incoming.reset();
     }
@@ -72,11 +74,7 @@ void Stage::runFrame(float dt) {
     if (!framesRunning_) {
         return;
     }
-    std::vector<QueuedTouch> touches = std::move(queuedTouches_);
-    queuedTouches_.clear();
-    for (const QueuedTouch& touch : touches) {
-        dispatchTouch(touch.phase, resolution_.windowToDesign(touch.pixel));
-    }
+    deliverInput();
     Scheduler::main().update(dt);
     ActionManager::main().update(dt);
     for (int steps = 1; steps < maxStepsPerFrame && running_ && running_->wantsAnotherStep(steps); ++steps) {
@@ -85,13 +83,47 @@ void Stage::runFrame(float dt) {
     }
     advanceTransition(dt);
     Node::releaseRemovedNodes();
+    ++frameNumber_;
 }
 
-void Stage::queueWindowTouch(TouchPhase phase, Vec2 pixel) {
-    queuedTouches_.push_back({phase, pixel});
+void Stage::queueInput(const InputEvent& input) {
+    queuedInput_.push_back(input);
+}
+
+void Stage::deliverInput() {
+    std::vector<InputEvent> inputs = std::move(queuedInput_);
+    queuedInput_.clear();
+    for (InputEvent& input : inputs) {
+        if (input.kind == InputEvent::Kind::Touch) {
+            input.point = resolution_.windowToDesign(input.point);
+        }
+    }
+    if (inputObserver_ != nullptr) {
+        inputObserver_->frameInputs(frameNumber_, inputs);
+    }
+    for (const InputEvent& input : inputs) {
+        switch (input.kind) {
+        case InputEvent::Kind::Touch:
+            deliverTouch(input.phase, input.point);
+            break;
+        case InputEvent::Kind::Back:
+            BackButton::press();
+            break;
+        case InputEvent::Kind::Key:
+            KeyPress::press(input.keyName);
+            break;
+        }
+    }
 }
 
 void Stage::dispatchTouch(TouchPhase phase, Vec2 designPoint) {
+    if (inputObserver_ != nullptr) {
+        inputObserver_->injectedTouch(frameNumber_, phase, designPoint);
+    }
+    deliverTouch(phase, designPoint);
+}
+
+void Stage::deliverTouch(TouchPhase phase, Vec2 designPoint) {
     if (!running_ || transition_.active) {
         return;
     }

@@ -2,8 +2,10 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/DesignResolution.h"
+#include "engine/scene/InputEvent.h"
 #include "engine/scene/TouchDispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,7 +18,8 @@ class Scene;
 // touches and hands the frame's drawing to the renderer. Main thread only.
 //
 // One frame, `runFrame(dt)`, in this order:
-//   1. touches queued by the platform since the last frame, in arrival order;
+//   1. input queued by the platform since the last frame, in arrival order (shown to the input
+//      observer first: every input the game takes from a player passes here);
 //   2. Scheduler::main().update(dt): per-frame updates (Node::update), then keyed callbacks;
 //   3. ActionManager::main().update(dt): every running action;
 //   (while the running scene wants another step of game time, 2 and 3 again with
@@ -59,23 +62,25 @@ public:
     void startFrames() { framesRunning_ = true; }
     bool areFramesRunning() const { return framesRunning_; }
     static constexpr int maxStepsPerFrame = 4;
+    // Frames run so far: during a frame, its number from 0.
+    std::int64_t frameNumber() const { return frameNumber_; }
 
-    // --- touch ------------------------------------------------------------------------------------
-    // From the platform, in window pixels; delivered in step 1 of the next frame.
-    void queueWindowTouch(TouchPhase phase, Vec2 pixel);
-    // At once, in design points (the harness). Ignored during a scene transition.
+    // --- input ------------------------------------------------------------------------------------
+    // From the platform (touches in window pixels); delivered in step 1 of the next frame: a touch to
+    // the scene, Back to the BackButton, a key to its KeyPress listener.
+    void queueInput(const InputEvent& input);
+    void queueWindowTouch(TouchPhase phase, Vec2 pixel) { queueInput(InputEvent::touch(phase, pixel)); }
+    // At once, in design points (the harness, the autoplayers). Ignored during a scene transition.
     void dispatchTouch(TouchPhase phase, Vec2 designPoint);
     TouchDispatcher& touchDispatcher() { return touches_; }
+    // Sees (and may replace) each frame's input; empty: none. Not owned.
+    void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
 
     // --- drawing ----------------------------------------------------------------------------------
     // Appends the frame in design points: the running scene, and the fade's black cover.
     void collectDrawList(DrawList& list) const;
 
 private:
-    struct QueuedTouch {
-        TouchPhase phase;
-        Vec2 pixel;
-    };
     struct Transition {
         bool active = false;
         float duration = 0;
@@ -83,6 +88,8 @@ private:
         std::unique_ptr<Scene> incoming;
     };
 
+    void deliverInput();
+    void deliverTouch(TouchPhase phase, Vec2 designPoint);
     void advanceTransition(float dt);
     void swapInIncoming();
     void leave(std::unique_ptr<Scene> scene);
@@ -90,7 +97,9 @@ private:
 
     DesignResolution resolution_;
     TouchDispatcher touches_;
-    std::vector<QueuedTouch> queuedTouches_;
+    std::vector<InputEvent> queuedInput_;
+    InputObserver* inputObserver_ = nullptr;
+    std::int64_t frameNumber_ = 0;
     std::unique_ptr<Scene> running_;
     Transition transition_;
     bool framesRunning_ = true;

@@ -13,6 +13,7 @@
 #include "game/app/GameCore.h"
 #include "game/app/JourneyAutoplayer.h"
 #include "game/app/LevelLaunch.h"
+#include "game/app/ReplaySession.h"
 #include "game/app/ScreenNavigator.h"
 #include "game/core/CatalogError.h"
 #include "game/core/Localization.h"
@@ -40,6 +41,7 @@ engine::ApplicationOptions applicationOptions(const LaunchOptions& launch) {
     options.drawEveryFrame = launch.drawEveryFrame;
     options.frames = launch.frames;
     options.screenshot = launch.screenshot;
+    options.fixedStep = !launch.record.empty() || !launch.replay.empty();
     if (!launch.renderLayout.empty()) {
         // A picture of the layout at the design size: headless, one frame unless more are asked for.
         options.headless = true;
@@ -138,7 +140,8 @@ std::unique_ptr<engine::Scene> firstScene(const LaunchOptions& options) {
 
 } // namespace
 
-DesktopLaunch::DesktopLaunch(LaunchOptions options) : options_(std::move(options)) {}
+DesktopLaunch::DesktopLaunch(LaunchOptions options, std::optional<ReplayFile> replay)
+    : options_(std::move(options)), replay_(std::move(replay)) {}
 
 // In the reverse order of their making: each one's handlers point into those made before it.
 DesktopLaunch::~DesktopLaunch() {
@@ -146,6 +149,7 @@ DesktopLaunch::~DesktopLaunch() {
         engine::Scheduler::main().unscheduleUpdate(journey_.get());
     }
     journey_.reset();
+    session_.reset();
     savingNotice_.reset();
     levelLaunch_.reset();
     navigator_.reset();
@@ -166,10 +170,27 @@ void DesktopLaunch::startJourney() {
     navigator_->start(Navigation::Screen::Splash, true);
 }
 
+// Before the game starts: the recording's seed, clock and settings are those the run starts with.
+void DesktopLaunch::startReplaySession() {
+    if (!options_.record.empty()) {
+        session_ =
+            std::make_unique<ReplayRecorder>(options_, engine::Stage::shared().resolution().frameSize());
+    } else if (replay_) {
+        session_ = std::make_unique<ReplayPlayer>(std::move(*replay_), [this] { application_->quit(); });
+    }
+}
+
 int DesktopLaunch::run() {
     try {
-        application_ =
-            std::make_unique<engine::Application>(applicationOptions(options_), engine::Stage::shared());
+        if (!options_.record.empty()) {
+            options_.seed = ReplayRecorder::seedFor(options_);
+        }
+        engine::ApplicationOptions shell = applicationOptions(options_);
+        if (replay_) {
+            shell.frames = static_cast<int>(replay_->endFrame);
+        }
+        application_ = std::make_unique<engine::Application>(shell, engine::Stage::shared());
+        startReplaySession();
         navigator_ = std::make_unique<ScreenNavigator>([this] { application_->quit(); });
         levelLaunch_ = std::make_unique<LevelLaunch>(options_);
         savingNotice_ = std::make_unique<SavingNotice>();
@@ -177,6 +198,9 @@ int DesktopLaunch::run() {
             startGame();
             if (options_.seed) {
                 engine::Rand48::shared().seed(*options_.seed);
+            }
+            if (onStarted_) {
+                onStarted_();
             }
             if (options_.autoplay && options_.level.empty()) {
                 startJourney();
@@ -194,7 +218,8 @@ int DesktopLaunch::run() {
             }
         });
         // A journey that stopped short of its goal level says so in its exit status too.
-        return journey_ && !journey_->reachedTheEnd() ? journeyStoppedStatus : status;
+        const int runStatus = journey_ && !journey_->reachedTheEnd() ? journeyStoppedStatus : status;
+        return session_ ? session_->finish(runStatus) : runStatus;
     } catch (const CatalogError& error) {
         return refuseToStart(error);
     } catch (const engine::LayoutError& error) {

@@ -98,13 +98,36 @@ void parseWindowSize(const std::string& text, LaunchOptions& options) {
     }
 }
 
+// A replay takes its run from its file: only how to show it and where the folders are may be given.
+void checkReplayOptions(const LaunchOptions& options, const std::vector<std::string>& given) {
+    if (!options.record.empty() && !options.replay.empty()) {
+        throw std::invalid_argument("--record and --replay cannot be given together");
+    }
+    if (!options.record.empty() &&
+        (!options.exportSave.empty() || !options.importSave.empty() || !options.renderLayout.empty() ||
+         !options.previewSkeleton.empty() || options.pendingNotifications)) {
+        throw std::invalid_argument("--record records a run of the game, and this launch plays none");
+    }
+    static const std::vector<std::string> withReplay = {
+        "--replay", "--headless", "--fast", "--draw-every-frame", "--data-dir",
+        "--assets", "--help",     "-h",     "--version"};
+    for (const std::string& option : options.replay.empty() ? std::vector<std::string>{} : given) {
+        if (std::find(withReplay.begin(), withReplay.end(), option) == withReplay.end()) {
+            throw std::invalid_argument("--replay takes the run from its file: " + option +
+                                        " cannot be given with it");
+        }
+    }
+}
+
 } // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
     LaunchOptions options;
     ArgumentReader reader(arguments);
+    std::vector<std::string> given;
     while (!reader.done()) {
         const std::string option = reader.take();
+        given.push_back(option);
         if (option == "--help" || option == "-h") {
             options.help = true;
         } else if (option == "--version") {
@@ -152,6 +175,10 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
             options.exportSave = reader.value(option);
         } else if (option == "--import-save") {
             options.importSave = reader.value(option);
+        } else if (option == "--record") {
+            options.record = reader.value(option);
+        } else if (option == "--replay") {
+            options.replay = reader.value(option);
         } else if (option == "--window") {
             parseWindowSize(reader.value(option), options);
         } else {
@@ -161,6 +188,7 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
     if (!options.exportSave.empty() && !options.importSave.empty()) {
         throw std::invalid_argument("--export-save and --import-save cannot be given together");
     }
+    checkReplayOptions(options, given);
     return options;
 }
 
@@ -192,6 +220,9 @@ std::string LaunchOptions::usage() {
            "                           (checked whole first; the old store is kept beside)\n"
            "  --clock-offset SECONDS   run the game's clock this far ahead (negative: behind)\n"
            "  --startup-times          after the first frame, print how long each step of start-up took\n"
+           "  --record FILE            record the run (seed, clock, settings, every input) to FILE\n"
+           "  --replay FILE            play a recorded run back and check it at every level end\n"
+           "                           (with --headless --fast, --data-dir: a fresh folder)\n"
            "Keys:\n"
            "  F                        in battle: battle speed x2 on or off (as the button under pause)\n";
 }

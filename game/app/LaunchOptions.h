@@ -28,6 +28,8 @@ struct LaunchOptions {
     std::string animation;        // with --preview-skeleton
     std::string exportSave;       // a file to write the player's progress to, then stop
     std::string importSave;       // a saved game to replace the player's progress by, then stop
+    std::string record;           // a file the run is recorded to, to be replayed
+    std::string replay;           // a recorded run to play back and check
     int autoplayUntil = 60;       // without --level: the journey stops once this level is won
     std::optional<long> seed;     // the game's random draws start here (the journey's default 1)
     int windowWidth = 1280;

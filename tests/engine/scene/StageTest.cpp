@@ -2,11 +2,15 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/BackButton.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/KeyPress.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -133,6 +137,70 @@ TEST_F(StageTest, FrameRunsTouchesThenSchedulerThenActions) {
     // Window pixels (top-left origin) became design points: 1280 × 720 shows the whole design area.
     EXPECT_NEAR(touchedAt.x, 15, 1e-3f);
     EXPECT_NEAR(touchedAt.y, 1065, 1e-3f);
+}
+
+// What a recording sees and a replay gives back: the platform's input of each frame (touches in design
+// points, Back, keys), and touches a program dispatched itself, each with its frame number.
+class InputLog : public InputObserver {
+public:
+    void frameInputs(std::int64_t frame, std::vector<InputEvent>& inputs) override {
+        for (const InputEvent& input : inputs) {
+            log += std::to_string(frame) + (input.kind == InputEvent::Kind::Touch  ? " touch "
+                                            : input.kind == InputEvent::Kind::Back ? " back "
+                                                                                   : " key ");
+        }
+        if (replacement) {
+            inputs = *replacement;
+        }
+    }
+    void injectedTouch(std::int64_t frame, TouchPhase, Vec2 point) override {
+        log += std::to_string(frame) + " injected " + std::to_string(static_cast<int>(point.x)) + " ";
+    }
+    std::string log;
+    std::optional<std::vector<InputEvent>> replacement;
+};
+
+TEST_F(StageTest, EveryInputPassesTheObserverWithItsFrameAndAReplayReplacesIt) {
+    stage.setFrameSize(1280, 720);
+    stage.runWithScene(std::make_unique<Scene>());
+    std::vector<Vec2> touches;
+    stage.runningScene()->addTouchListener({[&](const Touch& touch) {
+                                                touches.push_back(touch.location);
+                                                return true;
+                                            },
+                                            {},
+                                            [&](const Touch& touch) { touches.push_back(touch.location); },
+                                            {}});
+    int backPresses = 0;
+    BackButton::addListener(this, [&] { ++backPresses; });
+    int keyPresses = 0;
+    KeyPress::addListener(this, "F", [&] { ++keyPresses; });
+    InputLog observer;
+    stage.setInputObserver(&observer);
+
+    runFrames(2);
+    stage.queueWindowTouch(TouchPhase::Began, {10, 10});
+    stage.queueInput(InputEvent::back());
+    stage.queueInput(InputEvent::key("F"));
+    runFrames(1);
+    stage.dispatchTouch(TouchPhase::Ended, {300, 400});
+    EXPECT_EQ(observer.log, "2 touch 2 back 2 key 3 injected 300 ");
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_NEAR(touches[0].x, 15, 1e-3f);
+    EXPECT_EQ(backPresses, 1);
+    EXPECT_EQ(keyPresses, 1);
+
+    // A replay: the player's own input of the frame gives way to the recorded one.
+    observer.replacement = {InputEvent::back(), InputEvent::touch(TouchPhase::Began, {500, 600})};
+    stage.queueWindowTouch(TouchPhase::Began, {10, 10});
+    runFrames(1);
+    stage.setInputObserver(nullptr);
+    BackButton::removeListener(this);
+    KeyPress::removeListener(this);
+    EXPECT_EQ(backPresses, 2);
+    ASSERT_EQ(touches.size(), 3u);
+    EXPECT_EQ(touches[2], (Vec2{500, 600}));
+    EXPECT_EQ(stage.frameNumber(), 4);
 }
 
 TEST_F(StageTest, StoppedFramesRunNothing) {

@@ -44,6 +44,11 @@ TEST(LaunchOptions, RefusesBadInputNamingTheOption) {
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--start", "bogus"}, "--start needs one of splash, menu, map, shop, not \"bogus\""},
         {{"--assets", "/nonexistent"}, "--assets: there is no folder \"/nonexistent\""},
+        {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be given together"},
+        {{"--record", "a", "--export-save", "b"}, "this launch plays none"},
+        {{"--replay", "a", "--level", "level_1"}, "--level cannot be given with it"},
+        {{"--seed", "3", "--replay", "a"}, "--seed cannot be given with it"},
+        {{"--replay", ""}, "--replay needs a value"},
     };
     for (const auto& [arguments, named] : cases) {
         try {
@@ -53,6 +58,14 @@ TEST(LaunchOptions, RefusesBadInputNamingTheOption) {
             EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(LaunchOptions, AReplayIsShownHowTheCommandLineAsks) {
+    const auto options =
+        LaunchOptions::parse({"--replay", "r.replay", "--headless", "--fast", "--data-dir", "/tmp/x"});
+    EXPECT_EQ(options.replay, "r.replay");
+    EXPECT_TRUE(options.headless && options.fast);
+    EXPECT_EQ(LaunchOptions::parse({"--record", "r.replay", "--level", "level_2"}).record, "r.replay");
 }
 
 TEST(LaunchOptions, SaveTransferTakesAFileAndIsOffByDefault) {
