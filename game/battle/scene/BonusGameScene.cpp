@@ -18,6 +18,7 @@
 #include "game/battle/scene/BattleDialogs.h"
 #include "game/battle/scene/BattleFeel.h"
 #include "game/battle/scene/BattleGeometry.h"
+#include "game/battle/scene/BattlePalette.h"
 #include "game/battle/scene/BattleShots.h"
 #include "game/battle/scene/CollectFlight.h"
 #include "game/battle/scene/OneShotEffect.h"
@@ -156,7 +157,8 @@ void BonusGameScene::initCharacter(const std::string&, const std::string& animat
     }
     engine::Node* node =
         heroPlace->addChild(engine::LayoutReader::load("Nodes/CharactersNodes/CharacterNode.csb"));
-    bonusChance = GameCore::getInstance()->characterFactory->getInfoCharacter(hero).chanceDropMoney;
+    const characterInfoStruct info = GameCore::getInstance()->characterFactory->getInfoCharacter(hero);
+    bonusChance = info.chanceDropMoney;
     auto skeleton = SpineData::getInstance()->createSkeletonAnimation(
         "Interface/Characters/" + hero + "/skeleton", heroScale);
     skeleton->setAnimation(0, animation, true);
@@ -170,9 +172,10 @@ void BonusGameScene::initCharacter(const std::string&, const std::string& animat
     }
     updateHpCharacter(100);
     updateHolderCharacter(0);
-    if (auto* bar = findControl(node, "hpBar")) {
+    if (auto* bar = findControl<engine::LoadingBar>(node, "hpBar")) {
         const auto* box = findControl(node, "box");
         bar->setPositionY((box != nullptr ? box->contentSize().height : 0) + 20);
+        BattlePalette::dressHeroBar(*bar, info.typeDamage);
     }
 }
 
