@@ -35,7 +35,9 @@ def drone(name, armoured):
     hit."""
     size = 1.2 if armoured else 1.0
     rig = Rig(name, 420 * size, 380 * size, flip=True)
-    rig.bone("body", "root", y=200 * size)
+    # The gun drone is the smallest of the cast on the field: drawn a quarter larger inside its box.
+    grow = 1.0 if armoured else 1.25
+    rig.bone("body", "root", y=200 * size, sx=grow, sy=grow)
     if armoured:
         rig.bone("gun", "body", x=20 * size, y=-85 * size)
         rotor(rig, "rotorB", "body", -110 * size, 70 * size, 210 * size)
