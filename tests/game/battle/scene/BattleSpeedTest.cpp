@@ -110,4 +110,18 @@ TEST_F(BattleSpeedTest, PauseInformationAndALessonHoldTheBattleAtDoubleSpeed) {
     EXPECT_EQ(std::count(dialogs.opened.begin(), dialogs.opened.end(), "info:character-1"), 1);
 }
 
+TEST_F(BattleSpeedTest, TheReviveOfferCountsItsSecondsAndEndsInOneGameOverAtDoubleSpeed) {
+    harness.settings().setBool(BattleSpeed::settingKey, true);
+    open(description({1}, {{1, 1}}));
+    GameCore::getInstance()->stash->money = 0;
+    manager->onAllCharactersDestroyed();
+    ASSERT_TRUE(isOpen("Popups/RebornPopup.csb"));
+    harness.stepSeconds(4.9f);
+    EXPECT_FALSE(isOpen("gameover-lost"));
+    harness.stepSeconds(0.2f);
+    EXPECT_EQ(std::count(dialogs.opened.begin(), dialogs.opened.end(), "gameover-lost"), 1);
+    harness.stepSeconds(1);
+    EXPECT_EQ(std::count(dialogs.opened.begin(), dialogs.opened.end(), "gameover-lost"), 1);
+}
+
 } // namespace
