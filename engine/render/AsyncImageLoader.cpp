@@ -12,6 +12,12 @@ constexpr bool kThreads = false;
 constexpr bool kThreads = true;
 #endif
 
+// Beside the main thread, which builds the scene meanwhile; more would only fight it for the cores.
+std::size_t maxWorkers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 3);
+}
+
 } // namespace
 
 AsyncImageLoader::~AsyncImageLoader() {
@@ -20,8 +26,8 @@ AsyncImageLoader::~AsyncImageLoader() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) {
-        worker_.join();
+    for (std::thread& worker : workers_) {
+        worker.join();
     }
 }
 
@@ -29,8 +35,8 @@ void AsyncImageLoader::request(std::string key, std::filesystem::path file) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back({std::move(key), std::move(file)});
-        if (kThreads && !worker_.joinable()) {
-            worker_ = std::thread([this] { work(); });
+        if (kThreads && idleWorkers_ < static_cast<int>(queue_.size()) && workers_.size() < maxWorkers()) {
+            workers_.emplace_back([this] { work(); });
         }
     }
     wake_.notify_one();
@@ -47,7 +53,7 @@ std::vector<AsyncImageLoader::Decoded> AsyncImageLoader::takeFinished() {
 void AsyncImageLoader::waitUntilIdle() {
     decodeQueued();
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return queue_.empty() && busyKeys_.empty(); });
 }
 
 void AsyncImageLoader::decodeQueued() {
@@ -71,7 +77,7 @@ void AsyncImageLoader::waitFor(const std::string& key) {
         std::rotate(queue_.begin(), queued, queued + 1);
     }
     idle_.wait(lock, [&] {
-        return (!busy_ || busyKey_ != key) &&
+        return std::find(busyKeys_.begin(), busyKeys_.end(), key) == busyKeys_.end() &&
                std::none_of(queue_.begin(), queue_.end(), [&](const Job& job) { return job.key == key; });
     });
 }
@@ -79,7 +85,9 @@ void AsyncImageLoader::waitFor(const std::string& key) {
 void AsyncImageLoader::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
+        ++idleWorkers_;
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        --idleWorkers_;
         if (stopping_) {
             // SDL keeps per-thread data (its error text) that only its own threads free.
             SDL_TLSCleanup();
@@ -87,13 +95,12 @@ void AsyncImageLoader::work() {
         }
         Job job = std::move(queue_.front());
         queue_.pop_front();
-        busy_ = true;
-        busyKey_ = job.key;
+        busyKeys_.push_back(job.key);
         lock.unlock();
         DecodedPicture picture = job.file.empty() ? DecodedPicture{} : decodePicture(job.file, pixelFormat_);
         lock.lock();
+        busyKeys_.erase(std::find(busyKeys_.begin(), busyKeys_.end(), job.key));
         finished_.push_back({std::move(job.key), std::move(picture)});
-        busy_ = false;
         idle_.notify_all(); // for waitFor, and waitUntilIdle once the queue is empty
     }
 }

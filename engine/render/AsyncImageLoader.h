@@ -12,7 +12,8 @@
 
 namespace engine {
 
-// Decodes picture files on one worker thread, into the pixel format their textures will have. Only
+// Decodes picture files on a few worker threads, into the pixel format their textures will have, so
+// that a large picture (a background) does not wait behind the small ones asked for before it. Only
 // decoding happens there: the main thread takes the decoded surfaces and makes textures of them,
 // since SDL renderers are single-threaded. The web page has no threads: there the queue is decoded
 // on the main thread when the results are taken.
@@ -30,7 +31,7 @@ public:
 
     // Queues `file` for decoding; the result comes back under `key`.
     void request(std::string key, std::filesystem::path file);
-    // The results decoded so far, in the order they were requested.
+    // The results decoded so far, in the order they were finished.
     std::vector<Decoded> takeFinished();
     // Blocks until every queued file has been decoded.
     void waitUntilIdle();
@@ -53,10 +54,11 @@ private:
     std::condition_variable idle_;
     std::deque<Job> queue_;
     std::vector<Decoded> finished_;
-    bool busy_ = false;
-    std::string busyKey_;
+    std::vector<std::string> busyKeys_; // being decoded
+    int idleWorkers_ = 0;
     bool stopping_ = false;
-    std::thread worker_; // started on the first request; last member so the rest outlives it
+    // Started as requests find every worker busy, up to a few; last member so the rest outlives them.
+    std::vector<std::thread> workers_;
 };
 
 } // namespace engine

@@ -18,7 +18,7 @@ class AssetFiles;
 // The pictures of one SDL renderer, by asset path, loaded once. A picture that is missing or does
 // not decode is remembered as missing (so it is looked for only once) and logged once.
 // Textures are created on the main thread only, in the renderer's preferred pixel format; `loadAsync`
-// decodes (and converts) on a worker thread and `finishAsyncLoads`, called by the frame loop, turns
+// decodes (and converts) on worker threads and `finishAsyncLoads`, called by the frame loop, turns
 // the results into textures.
 class TextureCache : public PicturePreloader {
 public:

@@ -5,6 +5,8 @@
 #include "engine/render/OffscreenTarget.h"
 #include "tests/engine/render/TestAssets.h"
 
+#include <algorithm>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -57,7 +59,10 @@ TEST_F(TextureCacheTest, AsyncLoadsAnswerOnTheMainThreadWhenFinished) {
 
     cache_.waitForAsyncLoads();
     cache_.finishAsyncLoads();
-    EXPECT_EQ(answers, (std::vector<std::string>{"a found", "a again found", "none missing"}));
+    // Pictures finish in any order (several decode at once); one picture's callbacks keep theirs.
+    EXPECT_THAT(answers, ::testing::UnorderedElementsAre("a found", "a again found", "none missing"));
+    EXPECT_LT(std::find(answers.begin(), answers.end(), "a found"),
+              std::find(answers.begin(), answers.end(), "a again found"));
     EXPECT_TRUE(cache_.isLoaded("Pictures/a.png"));
 
     cache_.loadAsync("Pictures/a.png", record("known"));
@@ -77,7 +82,7 @@ TEST_F(TextureCacheTest, APictureDrawnWhileItDecodesInTheBackgroundWaitsForThatD
     EXPECT_TRUE(answers.empty()) << "callbacks still wait for the frame loop";
     cache_.waitForAsyncLoads();
     cache_.finishAsyncLoads();
-    EXPECT_EQ(answers, (std::vector<std::string>{"b found", "a found"})) << "each answered once";
+    EXPECT_THAT(answers, ::testing::UnorderedElementsAre("b found", "a found")) << "each answered once";
     EXPECT_TRUE(log_.empty());
 }
 
