@@ -97,18 +97,26 @@ void Application::openWindow() {
 }
 
 // On a thread of its own while the window opens: the first sound waits for it, the first frame does
-// not. Failing takes long too (SDL stops its device watcher, which wakes every 100 ms).
+// not. The thread's own start of SDL's audio outlives a device that fails to open, so the game hears
+// of the failure before SDL's audio stops, which takes a tenth of a second (its device watcher wakes
+// every 100 ms).
 void Application::startAudio() {
-    AudioEngine::installWhenReady(std::async(std::launch::async, []() -> std::unique_ptr<AudioEngine> {
+    std::promise<std::unique_ptr<AudioEngine>> opened;
+    AudioEngine::installWhenReady(opened.get_future());
+    audioOpening_ = std::async(std::launch::async, [opened = std::move(opened)]() mutable {
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         std::unique_ptr<AudioEngine> engine;
         try {
             engine = std::make_unique<SdlAudioEngine>(AssetFiles::shared());
         } catch (const std::runtime_error& error) {
             Log::info(std::string(error.what()) + "; the game runs silent");
         }
+        opened.set_value(std::move(engine));
+        if (started) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         SDL_TLSCleanup(); // SDL's per-thread data (its error text), which only its own threads free
-        return engine;
-    }));
+    });
 }
 
 int Application::run(const std::function<void()>& launch) {

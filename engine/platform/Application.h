@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace engine {
@@ -70,6 +71,7 @@ private:
     ApplicationOptions options_;
     Stage& stage_;
     MediaLibraries libraries_;
+    std::future<void> audioOpening_; // the sound device's opening (its thread is joined when this goes)
     WindowPtr window_;
     RendererPtr windowRenderer_;
     std::unique_ptr<OffscreenTarget> offscreen_;
