@@ -5,32 +5,72 @@
 #include "engine/skeleton/SkeletonJson.h"
 #include "game/core/AccessibilitySettings.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 SpineData* SpineData::getInstance() {
     static SpineData instance;
     return &instance;
 }
 
-engine::SkeletonData* SpineData::createSkeletonData(const std::string& path, float scale) {
+SpineData::Read SpineData::read(const std::string& path, float scale) {
     const engine::AssetFiles& files = engine::AssetFiles::shared();
     std::string error;
-    std::unique_ptr<engine::Atlas> atlas = engine::Atlas::load(files, path + ".atlas", error);
-    if (!atlas) {
+    Read read;
+    read.atlas = engine::Atlas::load(files, path + ".atlas", error);
+    if (!read.atlas) {
         engine::Log::error("skeleton " + error);
-        return nullptr;
+        return read;
     }
-    engine::SkeletonJson json(atlas.get());
+    engine::SkeletonJson json(read.atlas.get());
     json.setScale(scale);
-    std::unique_ptr<engine::SkeletonData> data = json.readFile(files, path + ".json");
-    atlases.push_back(std::move(atlas));
-    if (!data) {
+    read.data = json.readFile(files, path + ".json");
+    return read;
+}
+
+engine::SkeletonData* SpineData::store(const std::string& path, Read read) {
+    if (!read.atlas) {
         return nullptr;
     }
-    engine::SkeletonData* read = data.get();
-    // try_emplace leaves `data` untouched when the path is already cached.
-    if (!skeletons.try_emplace(path, std::move(data)).second) {
-        uncached.push_back(std::move(data));
+    atlases.push_back(std::move(read.atlas));
+    if (!read.data) {
+        return nullptr;
     }
-    return read;
+    engine::SkeletonData* kept = read.data.get();
+    // try_emplace leaves the data untouched when the path is already cached.
+    if (!skeletons.try_emplace(path, std::move(read.data)).second) {
+        uncached.push_back(std::move(read.data));
+    }
+    return kept;
+}
+
+engine::SkeletonData* SpineData::createSkeletonData(const std::string& path, float scale) {
+    return store(path, read(path, scale));
+}
+
+void SpineData::createSkeletonData(const std::vector<std::pair<std::string, float>>& list) {
+    std::vector<Read> reads(list.size());
+    std::atomic<std::size_t> next{0};
+    const auto readSome = [&] {
+        for (std::size_t i; (i = next++) < list.size();) {
+            reads[i] = read(list[i].first, list[i].second);
+        }
+    };
+    // The calling thread reads too; each helper takes files until none are left.
+    const std::size_t helpers =
+        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 2u) - 1, 3);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers && i + 1 < list.size(); ++i) {
+        threads.emplace_back(readSome);
+    }
+    readSome();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        store(list[i].first, std::move(reads[i]));
+    }
 }
 
 std::unique_ptr<engine::SkeletonAnimation> SpineData::createSkeletonAnimation(const std::string& path,

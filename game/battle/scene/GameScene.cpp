@@ -80,9 +80,6 @@ void GameScene::initGame() {
     }
     initLevelEvents();
     initEnemies();
-    auto* skeletons = SpineData::getInstance();
-    skeletons->createSkeletonData("Interface/Shooting/Hit/skeleton", effectScale);
-    skeletons->createSkeletonData("Interface/Shooting/Cloud/skeleton", effectScale);
     levelManager->startGame();
     views_.sortCharactersItemPosition();
     SoundHelper::getInstance()->playBattleSound();
@@ -140,11 +137,15 @@ void GameScene::cleanLevelEvents() {
     BattleEvents::disconnect(*this, *levelManager);
 }
 
+// Every enemy kind's skeleton and the shots' effects, read together.
 void GameScene::initEnemies() {
-    GameCore::getInstance()->enemiesFactory->foreachInEnemiesData([](int, const enemyInfoStruct& kind) {
-        SpineData::getInstance()->createSkeletonData("Interface/Enemies/" + kind.name + "/skeleton",
-                                                     kind.scale);
+    std::vector<std::pair<std::string, float>> skeletons;
+    GameCore::getInstance()->enemiesFactory->foreachInEnemiesData([&](int, const enemyInfoStruct& kind) {
+        skeletons.emplace_back("Interface/Enemies/" + kind.name + "/skeleton", kind.scale);
     });
+    skeletons.emplace_back("Interface/Shooting/Hit/skeleton", effectScale);
+    skeletons.emplace_back("Interface/Shooting/Cloud/skeleton", effectScale);
+    SpineData::getInstance()->createSkeletonData(skeletons);
 }
 
 void GameScene::fitLayout() {

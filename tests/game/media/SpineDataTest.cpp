@@ -116,3 +116,37 @@ TEST_F(SpineDataTest, EverySkeletonPathAndAnimationTheGameAsksForIsShipped) {
         }
     }
 }
+
+TEST_F(SpineDataTest, ReadingAListTogetherLeavesTheCacheAsReadingItInTurn) {
+    // A repeated path keeps its first scale; a skeleton that cannot be read is logged and left out.
+    const std::vector<std::pair<std::string, float>> list = {{"Interface/Enemies/enemy-1/skeleton", 0.5f},
+                                                             {rocket, 0.9f},
+                                                             {"Interface/Nobody/skeleton", 1},
+                                                             {"Interface/Enemies/boss-1/skeleton", 0.7f},
+                                                             {rocket, 0.3f},
+                                                             {"Interface/Shooting/Hit/skeleton", 0.23f}};
+    std::vector<std::string> errors;
+    const engine::Log::Sink previous = engine::Log::setSink(
+        [&](engine::LogLevel, const std::string& message) { errors.push_back(message); });
+    for (const auto& [path, scale] : list) {
+        cache.createSkeletonData(path, scale);
+    }
+    std::map<std::string, std::pair<float, std::size_t>> inTurn;
+    for (const auto& [path, data] : cache.skeletons) {
+        inTurn[path] = {data->scale(), data->bones().size()};
+    }
+    const std::size_t atlasesInTurn = cache.atlases.size();
+    cache.cleanupCache();
+
+    cache.createSkeletonData(list);
+    engine::Log::setSink(previous);
+    std::map<std::string, std::pair<float, std::size_t>> together;
+    for (const auto& [path, data] : cache.skeletons) {
+        together[path] = {data->scale(), data->bones().size()};
+    }
+    EXPECT_EQ(together, inTurn);
+    EXPECT_EQ(inTurn.at(rocket).first, 0.9f);
+    EXPECT_EQ(cache.atlases.size(), atlasesInTurn);
+    ASSERT_EQ(errors.size(), 2u) << "the missing skeleton, once each way";
+    EXPECT_EQ(errors[0], errors[1]);
+}
