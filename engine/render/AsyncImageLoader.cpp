@@ -32,9 +32,16 @@ AsyncImageLoader::~AsyncImageLoader() {
 }
 
 void AsyncImageLoader::request(std::string key, std::filesystem::path file) {
+    std::error_code unknown;
+    std::uintmax_t bytes = file.empty() ? 0 : std::filesystem::file_size(file, unknown);
+    if (unknown) {
+        bytes = 0;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back({std::move(key), std::move(file)});
+        const auto smaller =
+            std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.bytes < bytes; });
+        queue_.insert(smaller, {std::move(key), std::move(file), bytes});
         if (kThreads && idleWorkers_ < static_cast<int>(queue_.size()) && workers_.size() < maxWorkers()) {
             workers_.emplace_back([this] { work(); });
         }

@@ -3,6 +3,7 @@
 #include "engine/render/PictureDecoder.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -29,7 +30,8 @@ public:
     AsyncImageLoader(const AsyncImageLoader&) = delete;
     AsyncImageLoader& operator=(const AsyncImageLoader&) = delete;
 
-    // Queues `file` for decoding; the result comes back under `key`.
+    // Queues `file` for decoding, ahead of the smaller files still waiting (a background asked for after
+    // a bar's pictures is not decoded after them); the result comes back under `key`.
     void request(std::string key, std::filesystem::path file);
     // The results decoded so far, in the order they were finished.
     std::vector<Decoded> takeFinished();
@@ -42,6 +44,7 @@ private:
     struct Job {
         std::string key;
         std::filesystem::path file;
+        std::uintmax_t bytes; // the larger files wait less, so that the last one decoded ends soonest
     };
 
     void work();
