@@ -20,6 +20,8 @@ namespace {
 constexpr float balancePadding = 145;
 // Energy a finished energy video gives.
 constexpr int videoEnergy = 2;
+// The energy count over the empty part of the gauge: the light text of the panels.
+constexpr engine::Color3B countOverEmptyGauge{255, 246, 226};
 
 Stash& stash() {
     return *GameCore::getInstance()->stash;
@@ -28,6 +30,9 @@ Stash& stash() {
 } // namespace
 
 ResourcesUI::ResourcesUI(engine::Node* parent) : parent(parent) {
+    if (auto* count = findNodeByName<engine::TextLabel>(parent, "countEnergy")) {
+        countOverFilledGauge = count->color();
+    }
     initResource();
 }
 
@@ -58,7 +63,29 @@ void ResourcesUI::updateResource() {
         return;
     }
     bar->setPercent(static_cast<float>(stash().getEnergyPercent()));
-    setLabelText(parent, "countEnergy", std::to_string(stash().energy));
+    showEnergyCount();
+}
+
+void ResourcesUI::showEnergyCount() {
+    auto* count = findNodeByName<engine::TextLabel>(parent, "countEnergy");
+    if (!count) {
+        return;
+    }
+    count->setText(std::to_string(stash().energy));
+    // The count stands on the gauge: the layout's dark text reads on the filled part only, so over
+    // the empty part (energy low, when the count matters most) it turns light.
+    auto* bar = findNodeByName<engine::LoadingBar>(parent, "energyBar");
+    if (!bar) {
+        return;
+    }
+    const engine::Rect gauge = bar->worldBoundingBox();
+    const engine::Rect text = count->worldBoundingBox();
+    const float filled = gauge.size.width * bar->percent() / 100;
+    const float centre = text.minX() + text.size.width / 2;
+    const bool overFill = bar->direction() == engine::LoadingBar::Direction::LeftToRight
+                              ? centre < gauge.minX() + filled
+                              : centre > gauge.maxX() - filled;
+    count->setColor(overFill ? countOverFilledGauge : countOverEmptyGauge);
 }
 
 void ResourcesUI::showBalance(const std::string& labelName, const std::string& backgroundName, int balance) {
@@ -87,7 +114,7 @@ void ResourcesUI::updateProgressEnergy(float secondsLeft) {
                                                   std::to_string(minutes) + " : " + std::to_string(seconds));
     }
     setLabelText(parent, "timeEnergy", text);
-    setLabelText(parent, "countEnergy", std::to_string(stash().energy));
+    showEnergyCount();
 }
 
 void ResourcesUI::showResource() {

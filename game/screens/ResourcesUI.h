@@ -37,11 +37,13 @@ public:
 
 private:
     void showBalance(const std::string& labelName, const std::string& backgroundName, int balance);
+    void showEnergyCount();
     void pauseBattleWhileOpen(BuyPopup* popup);
     void buyEnergyRefill(Popup& popup);
     void onEnergyVideoFinished();
     void setGroupsVisible(bool visible);
 
-    engine::Node* parent;          // the scene whose layout holds the controls
-    Popup* energyPopup_ = nullptr; // while it is open
+    engine::Node* parent;                 // the scene whose layout holds the controls
+    Popup* energyPopup_ = nullptr;        // while it is open
+    engine::Color3B countOverFilledGauge; // the layout's colour of "countEnergy"
 };

@@ -411,3 +411,18 @@ TEST_F(MapSceneTest, AfterAResizeTheFrameFitsTheNewScreenAndTheMapStaysWhereItWa
     EXPECT_EQ(scrollOffset(), offset);
     stage.setFrameSize(1920, 1080);
 }
+
+TEST_F(MapSceneTest, TheEnergyCountReadsOnTheFilledAndOnTheEmptyPartOfTheGauge) {
+    constexpr engine::Color3B darkOnFill{31, 39, 64}, lightOnEmpty{255, 246, 226};
+    openMap();
+    const auto& count = harness.findAs<engine::TextLabel>("countEnergy");
+    EXPECT_EQ(count.text(), "8");
+    EXPECT_EQ(count.color(), darkOnFill);
+    // Three levels started: the gauge's fill ends short of the count in the middle of it.
+    ASSERT_TRUE(stash->removeEnergy(5));
+    EXPECT_EQ(count.text(), "3");
+    EXPECT_EQ(count.color(), lightOnEmpty);
+    stash->addEnergy(2);
+    EXPECT_EQ(count.text(), "5");
+    EXPECT_EQ(count.color(), darkOnFill);
+}
