@@ -180,7 +180,7 @@ void DesktopLaunch::startReplaySession() {
     }
 }
 
-int DesktopLaunch::run() {
+int DesktopLaunch::runFrames() {
     try {
         if (!options_.record.empty()) {
             options_.seed = ReplayRecorder::seedFor(options_);
@@ -218,14 +218,19 @@ int DesktopLaunch::run() {
             }
         });
         // A journey that stopped short of its goal level says so in its exit status too.
-        const int runStatus = journey_ && !journey_->reachedTheEnd() ? journeyStoppedStatus : status;
-        return session_ ? session_->finish(runStatus) : runStatus;
+        return journey_ && !journey_->reachedTheEnd() ? journeyStoppedStatus : status;
     } catch (const CatalogError& error) {
         return refuseToStart(error);
     } catch (const engine::LayoutError& error) {
         return refuseToStart(error);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         std::cerr << "ostrevan: " << error.what() << '\n';
         return 1;
     }
+}
+
+// A run that a failure stopped is recorded to where it stopped, so that its replay shows the failure.
+int DesktopLaunch::run() {
+    const int status = runFrames();
+    return session_ ? session_->finish(status) : status;
 }

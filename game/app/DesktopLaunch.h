@@ -31,6 +31,7 @@ public:
     int run();
 
 private:
+    int runFrames();
     void startJourney();
     void startReplaySession();
 

@@ -309,11 +309,18 @@ ReplayFile ReplayFile::read(std::istream& in) {
             replay.injected.push_back(touch);
             frame = touch.frame;
         } else if (kind == "check") {
+            if (!replay.checks.empty() && replay.checks.back().level.empty()) {
+                lines.fail("a check after the one of the run's end");
+            }
             replay.checks.push_back(readCheck(lines, frame));
             frame = replay.checks.back().frame;
         } else if (kind == "end") {
             lines.expectFields(3);
             replay.endFrame = lines.frame(frame);
+            if (replay.checks.empty() || !replay.checks.back().level.empty() ||
+                replay.checks.back().frame != replay.endFrame) {
+                lines.fail("no check of the run's end at frame " + std::to_string(replay.endFrame));
+            }
             if (lines.hash(lines.fields()[2]) != lines.sumBefore()) {
                 lines.fail("the file's contents do not match its sum: it was damaged or changed");
             }

@@ -20,7 +20,8 @@
 //   input F key NAME                                a key pressed, by name (percent-encoded)
 //   auto F began|moved|ended|cancelled X Y          a touch the autoplayer made during frame F
 //   check F level NAME PART=HASH...                 at the start of frame F: level NAME had ended
-//   check F run PART=HASH...                        the end of the run, after its last frame
+//   check F run PART=HASH...                        the end of the run, after its last frame (the
+//                                                   last check, F the end line's)
 //   end F SUM                            the frames run, and the FNV-1a 64-bit hash of every byte before
 //                                        this line (16 hex digits): a damaged or cut file is refused
 //

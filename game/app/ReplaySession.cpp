@@ -290,8 +290,9 @@ int ReplayPlayer::runEnded(std::int64_t frames, int status) {
         std::cerr << "ostrevan: " << *mismatch_ << '\n';
         return mismatchStatus;
     }
-    std::cout << "replay matched: " << replay_.checks.size() - 1 << " level ends and the end of the run, "
-              << frames << " frames" << std::endl;
+    const std::size_t levelEnds = replay_.checks.size() - 1;
+    std::cout << "replay matched: " << levelEnds << (levelEnds == 1 ? " level end" : " level ends")
+              << " and the end of the run, " << frames << " frames" << std::endl;
     return status;
 }
 
