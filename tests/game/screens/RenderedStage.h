@@ -51,8 +51,8 @@ public:
         std::filesystem::create_directories(path);
         return engine::saveScreenshot(target.renderer(), path / (name + ".png"));
     }
-    // The box of the pixels inside `area` that change when `hide` runs between two drawings: what a
-    // node draws there. Empty when nothing changes.
+    // The box of the pixels inside `area` that differ between a drawing after show(true) and one
+    // after show(false): what the shown thing draws there. Empty when nothing differs.
     engine::Rect inkOf(const engine::Rect& area, const std::function<void(bool shown)>& show) {
         show(true);
         draw();

@@ -164,6 +164,13 @@ TEST_F(BattleAccessibilityTest, TheHudAtOneHundredAndFiftyPercentInBothLanguages
         applyTextScale(scene);
         EXPECT_NEAR(findControl(scene->layoutRoot, "labelGold")->contentSize().height, gold * 1.5f, 1);
         waitForEnemies(1);
+        const long boss = scene->enemyNodes.begin()->first;
+        scene->level().enemies.at(boss)->boss = true;
+        scene->views().updateHpEnemy(boss, 80); // its name and health in the HUD
+        const auto& name = *findControl<engine::TextLabel>(scene->layoutRoot, "bossName");
+        // Larger, but kept between the boss's bar and the level's progress above it.
+        EXPECT_GT(name.shownFontSize(), name.fontSize() * 1.2f);
+        EXPECT_LE(name.contentSize().height, name.box().height);
         harness.stepSeconds(2);
         EXPECT_TRUE(stage.shoot("battle-hud-150-" + language));
         engine::TextLabel::setTextScale(1);
