@@ -284,7 +284,9 @@ int ReplayPlayer::runEnded(std::int64_t frames, int status) {
         }
     }
     if (!mismatch_ && (touchesParted_ || nextInjected_ != replay_.injected.size())) {
-        mismatch(touchesParted_.value_or(frames), "the autoplayer touched otherwise than recorded");
+        const std::int64_t parted = touchesParted_.value_or(frames);
+        touchesParted_.reset(); // said in the message itself
+        mismatch(parted, "the autoplayer touched otherwise than recorded");
     }
     if (mismatch_) {
         std::cerr << "ostrevan: " << *mismatch_ << '\n';
