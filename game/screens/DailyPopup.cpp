@@ -107,6 +107,11 @@ void DailyPopup::fillGift(int gift, int offeredDay) {
         shine->setVisible(true);
         shine->runAction(engine::actions::repeatForever(engine::actions::rotateBy(1, shineTurnSpeed)));
     }
+    // The whole row takes the gift; the badge says so, where the player might otherwise tap outside.
+    if (engine::Node* take = findNodeByName(node, "takeBadge")) {
+        take->setVisible(true);
+        localizeText(take, "labelTake");
+    }
     localizeTitle(node, "btnGift");
     onClick(node, "btnGift", [this, gift] { activateBonus(gift); });
 }

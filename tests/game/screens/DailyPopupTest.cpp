@@ -3,12 +3,14 @@
 #include "ScreenTest.h"
 #include "engine/base/WallClock.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Localization.h"
 #include "game/data/Stash.h"
 #include "game/popup/Popup.h"
 #include "game/popup/findNodeByName.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +118,26 @@ TEST_F(DailyPopupTest, OnlyTheDayOnOfferCanBeCollected) {
     tapIn(gift(*daily, 2), "btnGift"); // day 2: two gold
     EXPECT_EQ(stash->gold, gold + 2);
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(DailyPopupTest, TheDayOnOfferSaysTakeInThePlayersLanguageAndATapThereCollects) {
+    for (const auto& [language, take] : {std::pair{"en", "Take"}, std::pair{"ru", "Забрать"}}) {
+        Localization::getInstance()->setLocale(language);
+        lastCheckedDaysAgo(1, 1);
+        DailyPopup* daily = DailyPopup::open(scene);
+        ASSERT_NE(daily, nullptr);
+        harness.stepSeconds(0.3f);
+        for (int day = 1; day <= 5; ++day) {
+            EXPECT_EQ(findNodeByName(gift(*daily, day), "takeBadge")->isVisible(), day == 2) << day;
+        }
+        EXPECT_EQ(findNodeByName<engine::TextLabel>(gift(*daily, 2), "labelTake")->text(), take);
+        const int gold = stash->gold;
+        tapIn(gift(*daily, 2), "takeBadge"); // day 2: two gold
+        EXPECT_EQ(stash->gold, gold + 2) << language;
+        EXPECT_FALSE(isOpen()) << language;
+        harness.stepFrames(1);
+    }
+    Localization::getInstance()->setLocale("en");
 }
 
 TEST_F(DailyPopupTest, ClosingFromOutsideGrantsNothingButUsesUpTheDay) {
