@@ -6,6 +6,7 @@
 #include "tests/engine/skeleton/Figure.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace engine;
 
@@ -97,6 +98,21 @@ TEST_F(SkeletonTest, DrawingPlacesTintsAndFadesTheAttachments) {
         });
     EXPECT_EQ(orange, 10);                  // the fill's ten corners; the rim is black
     EXPECT_EQ(triangles(list), 2 + 8 + 20); // square, ellipse of ten corners, its rim
+    // Each shape's triangles name its own corners, after those already in the batch.
+    DrawList afterAQuad;
+    afterAQuad.addQuad("", BlendMode::Alpha, {}, {0, 0, 1, 1}, {0, 0, 1, 1}, {});
+    std::vector<int> expected = afterAQuad.batches()[0].indices;
+    int corners = 4;
+    for (const Slot& slot : skeleton().slots()) {
+        if (slot.attachment != nullptr && slot.attachment->texture.empty()) {
+            for (int index : slot.attachment->indices) {
+                expected.push_back(corners + index);
+            }
+            corners += static_cast<int>(slot.attachment->positions.size());
+        }
+    }
+    skeleton().draw(afterAQuad, toWorld, 0.5f);
+    EXPECT_EQ(afterAQuad.batches()[0].indices, expected);
 
     // A concave star triangulates into six triangles that cover exactly its area.
     skeleton().setAttachment(data->findSlot("body"), "star");
