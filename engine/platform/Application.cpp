@@ -11,6 +11,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/InputRouter.h"
 #include "engine/ui/VideoSource.h"
 #ifndef __EMSCRIPTEN__
 #include "engine/video/DecodingVideoSource.h"
@@ -58,11 +59,13 @@ Application::Application(ApplicationOptions options, Stage& stage)
     VideoSource::install(DecodingVideoSource::opener(AssetFiles::shared()));
 #endif
     SandboxOverlay::install(std::make_shared<SceneSandboxOverlay>());
+    stage_.setActionHandler(InputRouter::deliver);
     followFrameSize();
     StartupTimeline::mark("window");
 }
 
 Application::~Application() {
+    stage_.setActionHandler(nullptr);
     stage_.end();
     SandboxOverlay::install(nullptr);
     // Fonts, pictures and sounds go before the libraries that hold them stop.
@@ -259,8 +262,8 @@ void Application::handleEvents() {
                 stage_.queueInput(InputEvent::back());
             } else if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {
                 toggleFullScreen();
-            } else if (event.key.repeat == 0) {
-                stage_.queueInput(InputEvent::key(SDL_GetKeyName(event.key.keysym.sym)));
+            } else {
+                queueGameInput(event);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -269,8 +272,17 @@ void Application::handleEvents() {
             handleMouse(event);
             break;
         default:
+            queueGameInput(event);
             break;
         }
+    }
+}
+
+void Application::queueGameInput(const SDL_Event& event) {
+    if (const std::optional<InputEvent> input = input_.translate(event)) {
+        stage_.queueInput(*input);
+    } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        stage_.queueInput(InputEvent::key(SDL_GetKeyName(event.key.keysym.sym)));
     }
 }
 

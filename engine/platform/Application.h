@@ -2,6 +2,7 @@
 
 #include "engine/platform/ApplicationOptions.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/InputTranslator.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -23,7 +24,7 @@ class Stage;
 // - minimising or hiding the window sends the game to the background (frames stop, audio pauses);
 //   restoring it brings it back;
 // - the left mouse button is the finger, Esc the phone's back button (BackButton), F11 toggles full
-//   screen.
+//   screen; other keys and game controllers by InputTranslator's bindings, to InputRouter.
 // Headless, frames are a fixed 1/60 s, paced to real time unless `fast`. On the web page the browser
 // calls each frame (its animation frame) and the window is the page's canvas.
 class Application {
@@ -55,6 +56,9 @@ private:
     void handleEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
+    // Keys and controller buttons bound to the game's actions go to the stage with the touches as
+    // actions, other keys by name.
+    void queueGameInput(const SDL_Event& event);
     void toggleFullScreen();
     void followFrameSize();
     // One frame: async pictures, the stage, drawing when it is looked at; the screenshot on the last one.
@@ -71,6 +75,7 @@ private:
     ApplicationOptions options_;
     Stage& stage_;
     MediaLibraries libraries_;
+    InputTranslator input_;
     std::future<void> audioOpening_; // the sound device's opening (its thread is joined when this goes)
     WindowPtr window_;
     RendererPtr windowRenderer_;

@@ -1,42 +1,30 @@
 #include "engine/scene/BackButton.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include "engine/scene/OwnedListeners.h"
 
 namespace engine {
 namespace {
 
-struct Listener {
-    const void* owner;
-    std::function<void()> onPressed;
-};
-
-std::vector<Listener>& listeners() {
-    static std::vector<Listener> all; // oldest first
+OwnedListeners<std::function<void()>>& listeners() {
+    static OwnedListeners<std::function<void()>> all;
     return all;
 }
 
 } // namespace
 
 void BackButton::addListener(const void* owner, std::function<void()> onPressed) {
-    removeListener(owner);
-    listeners().push_back({owner, std::move(onPressed)});
+    listeners().add(owner, std::move(onPressed));
 }
 
 void BackButton::removeListener(const void* owner) {
-    auto& all = listeners();
-    all.erase(std::remove_if(all.begin(), all.end(), [owner](const Listener& l) { return l.owner == owner; }),
-              all.end());
+    listeners().remove(owner);
 }
 
 bool BackButton::press() {
     if (listeners().empty()) {
         return false;
     }
-    // A copy: the listener may remove itself (a dialog closing) or add another.
-    const std::function<void()> onPressed = listeners().back().onPressed;
-    if (onPressed) {
+    if (const std::function<void()> onPressed = listeners().newest()) {
         onPressed();
     }
     return true;

@@ -20,4 +20,15 @@ void drawContentBox(DrawList& list, const Node& node, const AffineTransform& wor
     list.addQuad(picture, blend, world, {0, 0, size.width, size.height}, {0, 0, 1, 1}, color);
 }
 
+void drawFrame(DrawList& list, const AffineTransform& world, const Rect& outer, float width, Color4B color) {
+    const float x = outer.minX();
+    const float y = outer.minY();
+    const float w = outer.size.width;
+    const float h = outer.size.height;
+    for (const Rect& side : {Rect{x, y, w, width}, Rect{x, y + h - width, w, width}, Rect{x, y, width, h},
+                             Rect{x + w - width, y, width, h}}) {
+        list.addQuad("", BlendMode::Alpha, world, side, {0, 0, 1, 1}, color);
+    }
+}
+
 } // namespace engine

@@ -16,4 +16,7 @@ Color4B drawColor(const Node& node, float displayedOpacity);
 void drawContentBox(DrawList& list, const Node& node, const AffineTransform& world,
                     const std::string& picture, BlendMode blend, Color4B color);
 
+// A plain-colour frame `width` thick just inside `outer` (content space, placed by `world`).
+void drawFrame(DrawList& list, const AffineTransform& world, const Rect& outer, float width, Color4B color);
+
 } // namespace engine

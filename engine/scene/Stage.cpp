@@ -112,6 +112,11 @@ void Stage::deliverInput() {
         case InputEvent::Kind::Key:
             KeyPress::press(input.keyName);
             break;
+        case InputEvent::Kind::Action:
+            if (actionHandler_) {
+                actionHandler_(input);
+            }
+            break;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/TouchDispatcher.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,8 @@ public:
 
     // --- input ------------------------------------------------------------------------------------
     // From the platform (touches in window pixels); delivered in step 1 of the next frame: a touch to
-    // the scene, Back to the BackButton, a key to its KeyPress listener.
+    // the scene, Back to the BackButton, a key to its KeyPress listener, an action to the action
+    // handler.
     void queueInput(const InputEvent& input);
     void queueWindowTouch(TouchPhase phase, Vec2 pixel) { queueInput(InputEvent::touch(phase, pixel)); }
     // At once, in design points (the harness, the autoplayers). Ignored during a scene transition.
@@ -75,6 +77,10 @@ public:
     TouchDispatcher& touchDispatcher() { return touches_; }
     // Sees (and may replace) each frame's input; empty: none. Not owned.
     void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
+    // Where actions go (the platform sets it); empty: nowhere.
+    void setActionHandler(std::function<void(const InputEvent&)> handler) {
+        actionHandler_ = std::move(handler);
+    }
 
     // --- drawing ----------------------------------------------------------------------------------
     // Appends the frame in design points: the running scene, and the fade's black cover.
@@ -99,6 +105,7 @@ private:
     TouchDispatcher touches_;
     std::vector<InputEvent> queuedInput_;
     InputObserver* inputObserver_ = nullptr;
+    std::function<void(const InputEvent&)> actionHandler_;
     std::int64_t frameNumber_ = 0;
     std::unique_ptr<Scene> running_;
     Transition transition_;

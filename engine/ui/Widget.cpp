@@ -32,8 +32,12 @@ void Widget::setClickCallback(std::function<void()> callback) {
     setTouchEnabled(true);
 }
 
+bool Widget::isClickable() const {
+    return enabled_ && isTouchEnabled() && isVisibleInTree() && clickCallback_;
+}
+
 void Widget::click() {
-    if (!enabled_ || !isTouchEnabled() || !isVisibleInTree() || !clickCallback_) {
+    if (!isClickable()) {
         return;
     }
     const std::function<void()> callback = clickCallback_; // may replace itself or remove this widget

@@ -31,6 +31,8 @@ public:
     // Runs the click callback as a touch ending on the widget would (a dialog's close button answering
     // the back key); nothing while the widget is disabled, hidden or takes no touches.
     void click();
+    // A tap would click it now: enabled, taking touches, shown, with a click callback.
+    bool isClickable() const;
 
     bool hitTest(Vec2 worldPoint) const;
     const PressTracker& press() const { return press_; }

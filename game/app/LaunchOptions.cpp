@@ -1,7 +1,11 @@
 #include "game/app/LaunchOptions.h"
 
+#include "engine/scene/InputBindings.h"
+
 #include <algorithm>
 #include <filesystem>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -119,6 +123,17 @@ void checkReplayOptions(const LaunchOptions& options, const std::vector<std::str
     }
 }
 
+// The bindings as a table: keys, controller buttons, what they do.
+std::string keysAndButtons() {
+    std::ostringstream text;
+    text << "\nKeys and game-controller buttons (F11: full screen):\n";
+    for (const engine::BindingLine& line : engine::bindingLines) {
+        text << "  " << std::left << std::setw(21) << line.keys << std::setw(12) << line.buttons
+             << line.english << '\n';
+    }
+    return text.str();
+}
+
 } // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
@@ -222,7 +237,6 @@ std::string LaunchOptions::usage() {
            "  --startup-times          after the first frame, print how long each step of start-up took\n"
            "  --record FILE            record the run (seed, clock, settings, every input) to FILE\n"
            "  --replay FILE            play a recorded run back and check it at every level end\n"
-           "                           (with --headless --fast, --data-dir: a fresh folder)\n"
-           "Keys:\n"
-           "  F                        in battle: battle speed x2 on or off (as the button under pause)\n";
+           "                           (with --headless --fast, --data-dir: a fresh folder)\n" +
+           keysAndButtons();
 }

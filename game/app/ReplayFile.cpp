@@ -249,6 +249,10 @@ ReplayInput readInput(LineReader& lines, std::int64_t previous) {
         if (input.event.keyName.empty()) {
             lines.fail("a key without a name");
         }
+    } else if (kind == "action") {
+        lines.expectFields(5);
+        input.event =
+            engine::InputEvent::action(lines.number<int>(3, "an action"), lines.number<int>(4, "a value"));
     } else {
         lines.fail("no input kind \"" + std::string(kind) + "\"");
     }
@@ -384,6 +388,9 @@ void ReplayWriter::input(std::int64_t frame, const engine::InputEvent& event) {
         break;
     case engine::InputEvent::Kind::Key:
         line(head + " key " + encode(event.keyName));
+        break;
+    case engine::InputEvent::Kind::Action:
+        line(head + " action " + std::to_string(event.code) + " " + std::to_string(event.value));
         break;
     }
 }

@@ -18,6 +18,8 @@
 //   input F touch began|moved|ended|cancelled X Y   a player's touch, in design points
 //   input F back                                    the back key
 //   input F key NAME                                a key pressed, by name (percent-encoded)
+//   input F action CODE VALUE                       a bound key or button (CODE an InputAction): VALUE
+//                                                   1 pressed, 0 released, or a stick's position
 //   auto F began|moved|ended|cancelled X Y          a touch the autoplayer made during frame F
 //   check F level NAME PART=HASH...                 at the start of frame F: level NAME had ended
 //   check F run PART=HASH...                        the end of the run, after its last frame (the

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextLabel.h"
@@ -50,6 +51,7 @@ Popup* Popup::create(const std::string& layoutFile, engine::Node* parent, Callba
 
 Popup::~Popup() {
     engine::BackButton::removeListener(this);
+    engine::FocusNavigator::shared().removeScope(this);
 }
 
 void Popup::becomeModal() {
@@ -60,6 +62,7 @@ void Popup::becomeModal() {
     blocker.swallowTouches = true;
     addTouchListener(std::move(blocker));
     engine::BackButton::addListener(this, [this] { pressClose(); });
+    engine::FocusNavigator::shared().addScope(this); // keys move between its controls only
 }
 
 void Popup::pressClose() {

@@ -10,7 +10,8 @@
 // The node every dialog is built on: loads a layout, centres and scales it for the screen, fades it in,
 // wires "btnConfirm" and "btnClose" to callbacks, shows a message in "labelDescription", and removes
 // itself when hidden. A popup is modal: while it is shown no touch reaches what lies behind it, and the
-// back key presses its way out ("btnClose" and the like; a popup with none wired stays open).
+// back key presses its way out ("btnClose" and the like; a popup with none wired stays open); keys and
+// controller buttons move a focus between its controls alone.
 class Popup : public engine::Node {
 public:
     using Callback = std::function<void(Popup*)>;

@@ -93,32 +93,40 @@ void GameScene::initResource() {
 void GameScene::initTouchListener() {
     engine::TouchListener listener;
     listener.onBegan = [this](const engine::Touch& touch) {
-        touchPoint = touch.location;
-        aiming_ = false;
-        if (BattleGeometry::wallSide(wallFrom(), wallTo(), touchPoint) < 0 || saArrowShown ||
-            trainingBonusShown || characterArrowShown || isBattleInputBlocked()) {
-            return true;
-        }
-        if (!mineArrowShown) {
-            aiming_ = true;
-            levelManager->beginTouchEvent(touchPoint);
-        }
+        beginAim(touch.location);
         return true;
     };
-    listener.onMoved = [this](const engine::Touch& touch) {
-        if (aiming_) {
-            touchPoint = touch.location;
-            levelManager->changeTouchPoint(touchPoint);
-        }
-    };
-    listener.onEnded = [this](const engine::Touch&) {
-        if (aiming_) {
-            aiming_ = false;
-            levelManager->endTouchEvent();
-        }
-    };
+    listener.onMoved = [this](const engine::Touch& touch) { moveAim(touch.location); };
+    listener.onEnded = [this](const engine::Touch&) { endAim(); };
     listener.onCancelled = listener.onEnded;
     addTouchListener(std::move(listener));
+}
+
+void GameScene::beginAim(engine::Vec2 point) {
+    touchPoint = point;
+    aiming_ = false;
+    if (BattleGeometry::wallSide(wallFrom(), wallTo(), touchPoint) < 0 || saArrowShown ||
+        trainingBonusShown || characterArrowShown || isBattleInputBlocked()) {
+        return;
+    }
+    if (!mineArrowShown) {
+        aiming_ = true;
+        levelManager->beginTouchEvent(touchPoint);
+    }
+}
+
+void GameScene::moveAim(engine::Vec2 point) {
+    if (aiming_) {
+        touchPoint = point;
+        levelManager->changeTouchPoint(touchPoint);
+    }
+}
+
+void GameScene::endAim() {
+    if (aiming_) {
+        aiming_ = false;
+        levelManager->endTouchEvent();
+    }
 }
 
 engine::Vec2 GameScene::wallFrom() const {
@@ -168,6 +176,7 @@ void GameScene::refitAfterResize() {
 
 void GameScene::update(float dt) {
     refitAfterResize();
+    keys_.advance(dt);
     feel_.advance(dt);
     GameCore::getInstance()->update(dt);
     hud_.expireBonuses();

@@ -6,6 +6,7 @@
 #include "game/battle/scene/BattleDialogs.h"
 #include "game/battle/scene/BattleFeel.h"
 #include "game/battle/scene/BattleHud.h"
+#include "game/battle/scene/BattleKeys.h"
 #include "game/battle/scene/BattleOutcome.h"
 #include "game/battle/scene/BattleShots.h"
 #include "game/battle/scene/BattleSpeed.h"
@@ -57,6 +58,12 @@ public:
     void showPopupInfoCharacter(const std::string& hero);
     void showTrainingText();
     void playLoseSound();
+
+    // Aiming from a point on the screen (a finger, the aim cursor): the selected hero fires at it
+    // while it is held, unless the point is behind the wall or a lesson or a popup holds the battle.
+    void beginAim(engine::Vec2 point);
+    void moveAim(engine::Vec2 point);
+    void endAim();
 
     Level& level() const;
     // The revive offer and the game-over popup leave the battle behind them untouchable.
@@ -153,4 +160,5 @@ private:
     BattleOutcome outcome_{*this};
     BattleFeel feel_{*this};
     BattleSpeed speed_{*this};
+    BattleKeys keys_{*this};
 };

@@ -3,11 +3,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/battle/scene/BattlePopupActions.h"
+#include "game/battle/scene/BindingsPanel.h"
 #include "game/media/SoundHelper.h"
 #include "game/popup/ControlWiring.h"
 #include "game/popup/findNodeByName.h"
 
 namespace {
+
+// Under the panel, which spans the layout's middle 640 points.
+constexpr engine::Vec2 bindingsCentre{960, 112};
 
 // The layout's own texts that are localization keys rather than text.
 constexpr const char* localizedTexts[] = {"labelTitle", "labelSound", "labelMusic"};
@@ -34,6 +38,7 @@ PausePopup::PausePopup(engine::Node* parent, bool showRestart) {
     onClick(layout, "btnRestart", [this] { restartForOneEnergy(*popup, restartCallback, noEnergyCallback); });
     onClick(layout, "btnMenu", [this] { runThenHide(*popup, menuCallback); });
     wireSoundSwitches(layout);
+    BindingsPanel::addTo(*layout, bindingsCentre);
     if (!showRestart) {
         stackWithoutRestart();
     }

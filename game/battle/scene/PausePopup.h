@@ -8,8 +8,8 @@
 class Popup;
 
 // The battle's pause dialog: back to the battle, a restart for one energy, the way out to the menu,
-// and the sound and music switches. Its popup owns it; the opener sets the callbacks after opening,
-// and the buttons read them when touched.
+// the sound and music switches, and the keys and controller buttons under it. Its popup owns it; the opener
+// sets the callbacks after opening, and the buttons read them when touched.
 class PausePopup : public PopupController {
 public:
     // Opens the dialog over `parent`. Without restart the other two buttons close up around the

@@ -1,7 +1,10 @@
 #include "game/app/LaunchOptions.h"
 
+#include "engine/base/AssetFiles.h"
 #include "engine/base/WallClock.h"
+#include "engine/scene/InputBindings.h"
 #include "game/app/DataDirectory.h"
+#include "game/core/Localization.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -102,4 +105,19 @@ TEST(LaunchOptions, TheClockOffsetMovesTheGamesClockEitherWay) {
     const std::int64_t system = engine::SystemWallClock().now();
     EXPECT_GE(ahead.now() - system, 3'000'000'000);
     EXPECT_LE(ahead.now() - system, 3'000'000'001);
+}
+
+TEST(LaunchOptionsTest, HelpAndThePausePopupListTheSameKeysAndButtons) {
+    const std::string help = LaunchOptions::usage();
+    const auto texts =
+        Localization::readTexts(engine::AssetFiles(OSTREVAN_ASSET_DIR).readText("localization.json"));
+    for (const engine::BindingLine& line : engine::bindingLines) {
+        EXPECT_NE(help.find(line.keys), std::string::npos) << line.textKey;
+        EXPECT_NE(help.find(line.english), std::string::npos) << line.textKey;
+        // The popup's lines in both languages; the English one names what --help names.
+        const std::string english = texts.at("en").at(line.textKey);
+        EXPECT_NE(english.find(line.keys), std::string::npos) << english;
+        EXPECT_NE(english.find(line.buttons), std::string::npos) << english;
+        EXPECT_FALSE(texts.at("ru").at(line.textKey).empty()) << line.textKey;
+    }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -36,6 +37,8 @@ protected:
             writer.input(0, engine::InputEvent::touch(engine::TouchPhase::Began, {0.1f, 1079.999f}));
             writer.input(3, engine::InputEvent::back());
             writer.input(3, engine::InputEvent::key("Left Shift"));
+            writer.input(4, engine::InputEvent::action(5, 1));
+            writer.input(4, engine::InputEvent::action(32, -650));
             writer.injected(4, engine::TouchPhase::Cancelled, {1.0f / 3.0f, 7e-8f});
             writer.check({900, "level_2", {{"heroes", 0x0123456789abcdefULL}, {"enemies", 0}}});
             writer.check({950, "", {{"progress", ~0ULL}}});
@@ -67,11 +70,16 @@ TEST_F(ReplayFileTest, WhatTheRecorderWritesReadsBackExactly) {
     EXPECT_FALSE(replay.header.settings[1].number);
     EXPECT_EQ(replay.header.settings[2].value, "");
 
-    ASSERT_EQ(replay.inputs.size(), 3u);
+    ASSERT_EQ(replay.inputs.size(), 5u);
     EXPECT_EQ(replay.inputs[0].event.point, (engine::Vec2{0.1f, 1079.999f}));
     EXPECT_EQ(replay.inputs[1].event.kind, engine::InputEvent::Kind::Back);
     EXPECT_EQ(replay.inputs[2].frame, 3);
     EXPECT_EQ(replay.inputs[2].event.keyName, "Left Shift");
+    for (const auto& [input, code, value] : {std::tuple{3, 5, 1}, std::tuple{4, 32, -650}}) {
+        EXPECT_EQ(replay.inputs[input].event.kind, engine::InputEvent::Kind::Action);
+        EXPECT_EQ(replay.inputs[input].event.code, code);
+        EXPECT_EQ(replay.inputs[input].event.value, value);
+    }
     ASSERT_EQ(replay.injected.size(), 1u);
     EXPECT_EQ(replay.injected[0].event.phase, engine::TouchPhase::Cancelled);
     EXPECT_EQ(replay.injected[0].event.point, (engine::Vec2{1.0f / 3.0f, 7e-8f}));
@@ -121,8 +129,10 @@ TEST_F(ReplayFileTest, BadFilesAreRefusedSayingWhy) {
          "a check after the one of the run's end"},
         {"unknown line", replaced("input 3 back", "jump 3"), "line 10: no line \"jump\" here"},
         {"unknown phase", replaced("auto 4 cancelled", "auto 4 lifted"),
-         "line 12: no touch phase \"lifted\""},
+         "line 14: no touch phase \"lifted\""},
         {"frames going back", replaced("input 3 key", "input 1 key"), "frame 1 comes after frame 3"},
+        {"bad action value", replaced("action 32 -650", "action 32 far"), "a value \"far\" is not a number"},
+        {"action without its value", replaced("action 5 1", "action 5"), "\"input\" needs 4 fields, not 3"},
         {"bad coordinate", replaced("touch began 0.1", "touch began x0.1"), "is not a number"},
         {"infinite coordinate", replaced("touch began 0.100000001", "touch began inf"), "not finite"},
         {"bad hash", replaced("enemies=0000000000000000", "enemies=00"), "is not a hash of 16 hex digits"},

@@ -1,8 +1,12 @@
 #include "game/screens/SettingPopup.h"
 
 #include "engine/base/SettingsStore.h"
+#include "engine/scene/InputBindings.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/InputRouter.h"
 #include "engine/ui/TextLabel.h"
 #include "game/app/ScreenNavigator.h"
 #include "game/battle/scene/BattleFeel.h"
@@ -13,6 +17,9 @@
 #include "game/popup/findNodeByName.h"
 #include "game/screens/MainMenuScene.h"
 #include "tests/game/screens/ScreenTest.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -152,3 +159,84 @@ TEST_F(SettingPopupTest, ClosingAfterALanguageChangeShowsANewMenuInItWithoutTheQ
 }
 
 } // namespace
+
+namespace {
+
+// A key pressed and let go, delivered by the stage as the shell would, then one frame.
+void pressKey(engine::SceneHarness& harness, engine::InputAction action) {
+    engine::Stage::shared().setActionHandler(engine::InputRouter::deliver);
+    engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), 1));
+    engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), 0));
+    harness.stepFrames(1);
+}
+
+std::string focusedName() {
+    const engine::Widget* focused = engine::FocusNavigator::shared().focused();
+    return focused != nullptr ? focused->name() : "";
+}
+
+} // namespace
+
+TEST_F(SettingPopupTest, KeysMoveTheFocusOverWhateverControlsItShowsAndPressTheFocusedOne) {
+    using engine::InputAction;
+    EXPECT_EQ(focusedName(), ""); // nothing until a key asks
+    pressKey(harness, InputAction::Next);
+    EXPECT_EQ(focusedName(), "btnClose"); // reading order: rows from the top, left to right
+    ASSERT_NE(harness.tryFind("focusRing"), nullptr);
+
+    // A control added to the popup is reached; a hidden or disabled one is passed over; Next goes
+    // round every control once, row by row, and Previous goes back round.
+    auto* popup = dynamic_cast<Popup*>(findNodeByName(&harness.scene(), "SettingPopup")->parent());
+    ASSERT_NE(popup, nullptr);
+    auto added = std::make_unique<engine::Button>("Interface/UI/btn_close.png");
+    added->setName("btnAdded");
+    added->setAnchorPoint({0.5f, 0.5f});
+    added->setPosition(960, 120); // under every row
+    added->setClickCallback([] {});
+    popup->getPopup()->addChild(std::move(added));
+    harness.find("btnMusic").setVisible(false);
+    harness.findAs<engine::Button>("btnLeft").setEnabled(false);
+    std::vector<std::string> round;
+    for (int press = 0; press < 30 && (round.empty() || round.back() != "btnClose"); ++press) {
+        pressKey(harness, InputAction::Next);
+        round.push_back(focusedName());
+    }
+    ASSERT_EQ(round.back(), "btnClose");
+    const auto at = [&round](const char* name) {
+        return std::find(round.begin(), round.end(), name) - round.begin();
+    };
+    for (const char* passedOver : {"btnMusic", "btnLeft"}) {
+        EXPECT_EQ(at(passedOver), static_cast<long>(round.size())) << passedOver;
+    }
+    EXPECT_LT(at("btnSound"), at("btnRight"));
+    EXPECT_LT(at("btnRight"), at("btnHitFlash"));
+    EXPECT_LT(at("btnHitFlash"), at("btnKillEffect"));
+    EXPECT_EQ(at("btnAdded"), static_cast<long>(round.size()) - 2); // the last row
+    EXPECT_EQ(std::set<std::string>(round.begin(), round.end()).size(), round.size());
+    pressKey(harness, InputAction::Previous);
+    EXPECT_EQ(focusedName(), "btnAdded");
+
+    // Arrows go the nearest way, over what is disabled, and hold at the edge.
+    pressKey(harness, InputAction::Down);
+    EXPECT_EQ(focusedName(), "btnAdded");
+    while (focusedName() != "btnHitFlash") {
+        pressKey(harness, InputAction::Next);
+    }
+    pressKey(harness, InputAction::Left);
+    EXPECT_EQ(focusedName(), "btnHitFlash");
+    pressKey(harness, InputAction::Up);
+    EXPECT_EQ(focusedName(), "btnSound");
+    pressKey(harness, InputAction::Down);
+    pressKey(harness, InputAction::Right);
+    EXPECT_EQ(focusedName(), "btnKillEffect");
+
+    pressKey(harness, InputAction::Confirm);
+    EXPECT_FALSE(BattleFeel::isOn(BattleFeel::killEffectKey));
+    EXPECT_EQ(focusedName(), "btnKillEffect"); // the focus stays for the next press
+
+    // A touch hides the ring and takes its course.
+    harness.tap("btnSound");
+    EXPECT_NE(findNodeByName(&harness.scene(), "SettingPopup"), nullptr);
+    EXPECT_EQ(focusedName(), "");
+    EXPECT_EQ(harness.tryFind("focusRing"), nullptr);
+}

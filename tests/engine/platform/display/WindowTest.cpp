@@ -135,13 +135,13 @@ TEST_F(WindowTest, F11TogglesFullScreen) {
     EXPECT_EQ(SDL_GetWindowFlags(application.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
 }
 
-TEST_F(WindowTest, OtherKeysReachTheGameByNameOncePerPress) {
+TEST_F(WindowTest, KeysBoundToNoActionReachTheGameByNameOncePerPress) {
     std::vector<std::string> pressed;
     KeyPress::addListener(this, "F", [&] { pressed.push_back("F"); });
-    KeyPress::addListener(this, "Tab", [&] { pressed.push_back("Tab"); });
+    KeyPress::addListener(this, "G", [&] { pressed.push_back("G"); });
     Application application(options_, stage_);
     application.run([] {
-        const std::pair<SDL_Keycode, int> presses[] = {{SDLK_f, 0}, {SDLK_f, 1}, {SDLK_TAB, 0}};
+        const std::pair<SDL_Keycode, int> presses[] = {{SDLK_f, 0}, {SDLK_f, 1}, {SDLK_g, 0}};
         for (const auto& [key, repeat] : presses) {
             SDL_Event event{};
             event.key.type = SDL_KEYDOWN;
@@ -151,7 +151,7 @@ TEST_F(WindowTest, OtherKeysReachTheGameByNameOncePerPress) {
         }
     });
     KeyPress::removeListener(this);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"F", "Tab"}));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"F", "G"}));
 }
 
 // Counts frames and looks at the audio in each; the first frame minimises the window.

@@ -8,7 +8,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/InputBindings.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/InputRouter.h"
+#include "game/battle/scene/PausePopup.h"
 #include "game/core/Localization.h"
 #include "game/data/Stash.h"
 #include "game/popup/Popup.h"
@@ -158,4 +162,27 @@ TEST_F(PopupScreenshotTest, TheLoaderInBothLanguagesAndTheSettingsOverTheMenu) {
     harness.stepFrames(1);
     raw->openSetting();
     shoot("settings");
+}
+
+TEST_F(PopupScreenshotTest, TheFocusRingOnTheSettingsAndThePausePopupsBindingsInBothLanguages) {
+    SettingPopup::open(scene);
+    harness.stepSeconds(0.3f);
+    engine::Stage::shared().setActionHandler(engine::InputRouter::deliver);
+    for (int press = 0; press < 4; ++press) { // the close button, then on to the language's left arrow
+        engine::Stage::shared().queueInput(
+            engine::InputEvent::action(static_cast<int>(engine::InputAction::Next), 1));
+        harness.stepFrames(1);
+    }
+    ASSERT_NE(engine::FocusNavigator::shared().focused(), nullptr);
+    shoot("settings-focus");
+    harness.tap("btnClose");
+    harness.stepSeconds(0.5f);
+
+    for (const char* locale : {"en", "ru"}) {
+        Localization::getInstance()->setLocale(locale);
+        PausePopup::open(scene, true);
+        shoot(std::string("pause-bindings-") + locale);
+        harness.tap("btnBack");
+        harness.stepSeconds(0.5f);
+    }
 }

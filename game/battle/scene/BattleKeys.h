@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/InputBindings.h"
+
+#include <string>
+
+class GameScene;
+
+// The battle played by keys and a game controller: hero keys and the shoulder buttons press the
+// heroes' buttons, the super-attack keys their super-attack buttons, the pause and speed keys the HUD's
+// buttons (so every lesson's and popup's rule applies as to a finger); arrows and the left stick move
+// an aim cursor over the field, and holding Confirm fires at it as a finger held there would.
+class BattleKeys {
+public:
+    static constexpr const char* cursorName = "aimCursor";
+    static constexpr float cursorSpeed = 900; // design points a second, at full tilt
+
+    explicit BattleKeys(GameScene& scene);
+    ~BattleKeys();
+    BattleKeys(const BattleKeys&) = delete;
+    BattleKeys& operator=(const BattleKeys&) = delete;
+
+    // Moves the cursor as the held arrows and the stick say.
+    void advance(float dt);
+    bool handle(engine::InputAction action, int value);
+    // Where the cursor aims, in screen coordinates.
+    engine::Vec2 aim() const { return aim_; }
+
+private:
+    // The `index`th hero's button (by name, as the slots stand), or its super-attack button.
+    void pressHeroButton(int index, bool superAttack) const;
+    void pressSelectedHero(int offset) const;
+    int selectedHeroIndex() const;
+    void pressHudButton(const std::string& name) const;
+    void fire(bool held);
+    void showCursor();
+
+    GameScene& scene_;
+    engine::Vec2 aim_;
+    engine::Vec2 stick_;                            // -1 to 1 each way
+    bool arrows_[4] = {false, false, false, false}; // up, down, left, right
+    bool firing_ = false;
+    bool cursorPlaced_ = false;
+};
