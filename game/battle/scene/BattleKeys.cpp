@@ -21,7 +21,7 @@ constexpr int cursorZOrder = 100000;
 // Cross hairs in a square: bright inside a dark edge, readable on any background.
 class AimCursor : public engine::Node {
 public:
-    static constexpr float size = 56;
+    static constexpr float size = 84;
 
     AimCursor() {
         setName(BattleKeys::cursorName);
@@ -34,11 +34,11 @@ protected:
         const auto alpha = static_cast<std::uint8_t>(std::lround(opacity * 255));
         const engine::Color4B dark{20, 10, 0, alpha};
         const engine::Color4B bright{255, 90, 60, alpha};
-        engine::drawFrame(list, world, {0, 0, size, size}, 8, dark);
-        engine::drawFrame(list, world, {2, 2, size - 4, size - 4}, 4, bright);
+        engine::drawFrame(list, world, {0, 0, size, size}, 10, dark);
+        engine::drawFrame(list, world, {3, 3, size - 6, size - 6}, 4, bright);
         const float half = size * 0.5f;
-        list.addQuad("", engine::BlendMode::Alpha, world, {half - 4, half - 4, 8, 8}, {0, 0, 1, 1}, dark);
-        list.addQuad("", engine::BlendMode::Alpha, world, {half - 2, half - 2, 4, 4}, {0, 0, 1, 1}, bright);
+        list.addQuad("", engine::BlendMode::Alpha, world, {half - 6, half - 6, 12, 12}, {0, 0, 1, 1}, dark);
+        list.addQuad("", engine::BlendMode::Alpha, world, {half - 3, half - 3, 6, 6}, {0, 0, 1, 1}, bright);
     }
 };
 

@@ -45,7 +45,7 @@ void BindingsPanel::addTo(engine::Node& parent, engine::Vec2 centre) {
         text->setColor({255, 246, 226});
         text->setAnchorPoint({0, 0.5f});
         text->setPosition(0, lineHeight * 0.5f);
-        fitToParentWidth(*cell->addChild(std::move(text)));
+        fitToParent(*cell->addChild(std::move(text)));
         strip->addChild(std::move(cell));
     }
     parent.addChild(std::move(strip));

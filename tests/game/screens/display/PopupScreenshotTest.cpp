@@ -168,7 +168,7 @@ TEST_F(PopupScreenshotTest, TheFocusRingOnTheSettingsAndThePausePopupsBindingsIn
     SettingPopup::open(scene);
     harness.stepSeconds(0.3f);
     engine::Stage::shared().setActionHandler(engine::InputRouter::deliver);
-    for (int press = 0; press < 4; ++press) { // the close button, then on to the language's left arrow
+    for (int press = 0; press < 4; ++press) { // the close button, then three on in reading order
         engine::Stage::shared().queueInput(
             engine::InputEvent::action(static_cast<int>(engine::InputAction::Next), 1));
         harness.stepFrames(1);

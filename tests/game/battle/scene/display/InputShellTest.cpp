@@ -6,7 +6,10 @@
 #include "game/battle/scene/BattleKeys.h"
 
 #include <SDL.h>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -30,13 +33,15 @@ protected:
         engine::ApplicationOptions options;
         options.windowWidth = 960;
         options.windowHeight = 540;
-        options.frames = 1;
+        options.frames = 1; // each later run of the shell is one frame, and writes it
+        options.screenshot = frameShot;
         application.emplace(options, engine::Stage::shared());
         application->run([this] { start(description({1, 2, 3, 4})); });
         harness.stepSeconds(1); // the heroes come in
     }
     void TearDown() override {
         application.reset();
+        std::filesystem::remove(frameShot);
         BattleSceneTest::TearDown();
     }
 
@@ -69,6 +74,8 @@ protected:
     const engine::Widget* focused() const { return engine::FocusNavigator::shared().focused(); }
 
     std::optional<engine::Application> application;
+    const std::filesystem::path frameShot =
+        std::filesystem::temp_directory_path() / ("ostrevan-input-" + std::to_string(getpid()) + ".png");
 };
 
 TEST_F(InputShellTest, KeysPlayTheBattle) {
@@ -91,6 +98,10 @@ TEST_F(InputShellTest, KeysPlayTheBattle) {
     push(keyEvent("Right", false));
     push(keyEvent("Space", false));
     frame();
+    if (const char* folder = std::getenv("OSTREVAN_INPUT_SHOTS"); folder && *folder) { // to look at it
+        std::filesystem::copy_file(frameShot, std::filesystem::path(folder) / "aim-cursor.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     const engine::Vec2 after = scene->level().characters.at(selectedHero())->touchPoint;
     EXPECT_GT(after.x, before.x); // how far depends on the frames' real time
     EXPECT_FLOAT_EQ(after.y, before.y);
