@@ -4,6 +4,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Widget.h"
 #include "game/battle/scene/BattleKeys.h"
+#include "tests/game/battle/scene/display/VirtualPad.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -116,15 +117,7 @@ TEST_F(InputShellTest, KeysPlayTheBattle) {
 }
 
 TEST_F(InputShellTest, ControllerPlaysTheBattle) {
-    SDL_VirtualJoystickDesc pad{};
-    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
-    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    pad.name = "virtual pad";
-    const int device = SDL_JoystickAttachVirtualEx(&pad);
-    ASSERT_GE(device, 0) << SDL_GetError();
-    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    SDL_Joystick* joystick = plugInVirtualPad("virtual pad");
     ASSERT_NE(joystick, nullptr) << SDL_GetError();
     frame(2); // the shell opens it as a game controller
     const auto button = [&](SDL_GameControllerButton which, bool down) {
@@ -165,7 +158,6 @@ TEST_F(InputShellTest, ControllerPlaysTheBattle) {
     frame(30);
     EXPECT_EQ(harness.tryFind("PausePopup"), nullptr);
     SDL_JoystickClose(joystick);
-    SDL_JoystickDetachVirtual(device);
 }
 
 TEST_F(InputShellTest, KeysFindTheirWayThroughThePausePopup) {

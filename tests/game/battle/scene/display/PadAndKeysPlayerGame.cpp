@@ -4,6 +4,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Stage.h"
 #include "game/app/GameProgram.h"
+#include "tests/game/battle/scene/display/VirtualPad.h"
 
 #include <SDL.h>
 #include <map>
@@ -22,16 +23,6 @@ void pushKey(const char* name, bool down) {
     SDL_PushEvent(&event);
 }
 
-void plugInPad() {
-    SDL_VirtualJoystickDesc description{};
-    description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    description.naxes = SDL_CONTROLLER_AXIS_MAX;
-    description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    description.name = "scripted pad";
-    pad = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&description));
-}
-
 // Hero 2, then Space held while Right moves the aim cursor; the controller's right shoulder takes the
 // next hero and A fires while the stick pulls up and left; P pauses, an arrow focuses the popup's
 // first button (resume) and Return presses it.
@@ -45,7 +36,7 @@ void play(float) {
         pushKey(key->second.first, key->second.second);
     }
     if (frame == 10) {
-        plugInPad();
+        pad = plugInVirtualPad("scripted pad");
     } else if (pad != nullptr && (frame == 140 || frame == 141)) {
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, frame == 140);
     } else if (pad != nullptr && (frame == 150 || frame == 200)) {
