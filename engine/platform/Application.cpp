@@ -35,6 +35,15 @@ namespace {
 constexpr float frameInterval = 1.0f / 60.0f;
 constexpr Color4B blackColour{0, 0, 0, 255};
 
+std::unique_ptr<AudioEngine> openAudio() {
+    try {
+        return std::make_unique<SdlAudioEngine>(AssetFiles::shared());
+    } catch (const std::runtime_error& error) {
+        Log::info(std::string(error.what()) + "; the game runs silent");
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Application::Application(ApplicationOptions options, Stage& stage)
@@ -102,24 +111,22 @@ void Application::openWindow() {
 // On a thread of its own while the window opens: the first sound waits for it, the first frame does
 // not. The thread's own start of SDL's audio outlives a device that fails to open, so the game hears
 // of the failure before SDL's audio stops, which takes a tenth of a second (its device watcher wakes
-// every 100 ms).
+// every 100 ms). The web page has no threads: there it opens at once.
 void Application::startAudio() {
+#ifdef __EMSCRIPTEN__
+    AudioEngine::install(openAudio());
+#else
     std::promise<std::unique_ptr<AudioEngine>> opened;
     AudioEngine::installWhenReady(opened.get_future());
     audioOpening_ = std::async(std::launch::async, [opened = std::move(opened)]() mutable {
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        std::unique_ptr<AudioEngine> engine;
-        try {
-            engine = std::make_unique<SdlAudioEngine>(AssetFiles::shared());
-        } catch (const std::runtime_error& error) {
-            Log::info(std::string(error.what()) + "; the game runs silent");
-        }
-        opened.set_value(std::move(engine));
+        opened.set_value(openAudio());
         if (started) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         SDL_TLSCleanup(); // SDL's per-thread data (its error text), which only its own threads free
     });
+#endif
 }
 
 int Application::run(const std::function<void()>& launch) {

@@ -57,9 +57,14 @@ void SpineData::createSkeletonData(const std::vector<std::pair<std::string, floa
             reads[i] = read(list[i].first, list[i].second);
         }
     };
-    // The calling thread reads too; each helper takes files until none are left.
+    // The calling thread reads too; each helper takes files until none are left. The web page has no
+    // threads.
+#ifdef __EMSCRIPTEN__
+    const std::size_t helpers = 0;
+#else
     const std::size_t helpers =
         std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 2u) - 1, 3);
+#endif
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < helpers && i + 1 < list.size(); ++i) {
         threads.emplace_back(readSome);
