@@ -206,6 +206,14 @@ void Renderer::drawPlainInRuns(const SDL_Vertex* vertices, int vertexCount, cons
         return vertices[indices[first]].color.a == 255 && vertices[indices[first + 1]].color.a == 255 &&
                vertices[indices[first + 2]].color.a == 255;
     };
+    // Mostly every corner is opaque: one look at the corners then stands for every triangle's.
+    const bool allOpaque = std::all_of(vertices, vertices + vertexCount,
+                                       [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+    if (allOpaque && count >= 3) {
+        SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(&target_, nullptr, vertices, vertexCount, indices, count / 3 * 3);
+        return;
+    }
     for (int begin = 0; begin + 2 < count;) {
         const bool runOpaque = opaque(begin);
         int end = begin + 3;

@@ -269,10 +269,10 @@ TEST_F(RendererTest, SoftwareShortcutsDrawWhatTheTrianglesDraw) {
     writeGradientPicture(assets_, "Pictures/backdrop.png", 1920, 1080, [](int, int) -> Uint8 { return 255; });
     writeGradientPicture(assets_, "Pictures/glass.png", 90, 60,
                          [](int x, int y) { return static_cast<Uint8>(x * 2 + y); });
-    const auto plainTriangles = [](DrawList& list) {
+    const auto plainTriangles = [](DrawList& list, Uint8 middleAlpha) {
         DrawBatch& batch = list.batch("", BlendMode::Alpha);
-        // Opaque, translucent and opaque again, each over the one before.
-        const Color4B colours[] = {{200, 40, 40, 255}, {40, 200, 40, 120}, {40, 40, 200, 255}};
+        // Opaque, translucent (or opaque) and opaque again, each over the one before.
+        const Color4B colours[] = {{200, 40, 40, 255}, {40, 200, 40, middleAlpha}, {40, 40, 200, 255}};
         for (int i = 0; i < 3; ++i) {
             const float x = 300 + 120.0f * static_cast<float>(i);
             const int first = static_cast<int>(batch.vertices.size());
@@ -315,7 +315,9 @@ TEST_F(RendererTest, SoftwareShortcutsDrawWhatTheTrianglesDraw) {
                  {"Ostrevan 1234", TestAssets::fontPath, 64, {255, 220, 0, 255}, {1, 0, 0, 1, 300, 500}});
          },
          8, 1},
-        {"opaque and translucent plain triangles in their order", plainTriangles, 0, 0},
+        {"opaque and translucent plain triangles in their order",
+         [&](DrawList& list) { plainTriangles(list, 120); }, 0, 0},
+        {"opaque plain triangles only", [&](DrawList& list) { plainTriangles(list, 255); }, 0, 0},
     };
     OffscreenTarget triangles(960, 540);
     Renderer reference(triangles.renderer(), assets_.files());
