@@ -1,6 +1,7 @@
 #include "game/battle/model/Level.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/Scheduler.h"
 #include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
 #include "game/battle/model/CharacterFactory.h"
@@ -48,7 +49,13 @@ Level::Level(const levelInfoStuct& info)
     : info(info),
       respawnInterval(info.waves.empty() ? static_cast<float>(TIME_RESPAWN_ENEMY) : waveRespawnInterval) {}
 
-Level::~Level() = default;
+Level::~Level() {
+    // The factory keeps the first hero of each name alive after its battle: a burst it had begun
+    // must not fire into the next one.
+    for (const auto& [name, hero] : characters) {
+        engine::Scheduler::main().unscheduleAll(hero.get());
+    }
+}
 
 std::string Level::getLvlType() {
     return "simple";

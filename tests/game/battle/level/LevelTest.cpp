@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 #include "engine/base/SettingsStore.h"
+#include "game/battle/model/CharacterArsus.h"
 #include "game/battle/model/TrainingLevel1.h"
 #include "game/battle/model/TrainingLevel2.h"
 #include "game/battle/model/TrainingLevelMine.h"
@@ -292,4 +293,17 @@ TEST_F(LevelTest, AHardModeStartMultipliesEveryEnemysHitPointsByTheLevelsFactor)
             EXPECT_EQ(enemy->currentHp, expected) << enemy->name;
         }
     }
+}
+
+TEST_F(LevelTest, ABurstBegunAsTheLevelEndsStopsWithItsLevel) {
+    start(description("level_7", 7, {{1}}));
+    const auto arsus =
+        std::dynamic_pointer_cast<CharacterArsus>(manager->level->characters.at("character-1"));
+    ASSERT_NE(arsus, nullptr);
+    arsus->initShot({1200, 400});
+    ASSERT_TRUE(engine::Scheduler::main().isScheduled(CharacterArsus::burstKey, arsus.get()));
+
+    manager->stopGame();
+    start(description("level_8", 8, {{1}})); // the first battle's level goes with it
+    EXPECT_FALSE(engine::Scheduler::main().isScheduled(CharacterArsus::burstKey, arsus.get()));
 }
