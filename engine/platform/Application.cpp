@@ -5,6 +5,7 @@
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
 #include "engine/base/StartupTimeline.h"
+#include "engine/base/Threads.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SceneSandboxOverlay.h"
 #include "engine/render/FontTextMetrics.h"
@@ -108,14 +109,15 @@ void Application::openWindow() {
     }
 }
 
-// On a thread of its own while the window opens: the first sound waits for it, the first frame does
-// not. The thread's own start of SDL's audio outlives a device that fails to open, so the game hears
-// of the failure before SDL's audio stops, which takes a tenth of a second (its device watcher wakes
-// every 100 ms). The web page has no threads: there it opens at once.
+// On a thread of its own while the window opens (where there are threads): the first sound waits for
+// it, the first frame does not. The thread's own start of SDL's audio outlives a device that fails to open,
+// so the game hears of the failure before SDL's audio stops, which takes a tenth of a second (its device
+// watcher wakes every 100 ms).
 void Application::startAudio() {
-#ifdef __EMSCRIPTEN__
-    AudioEngine::install(openAudio());
-#else
+    if (!threadsAvailable) {
+        AudioEngine::install(openAudio());
+        return;
+    }
     std::promise<std::unique_ptr<AudioEngine>> opened;
     AudioEngine::installWhenReady(opened.get_future());
     audioOpening_ = std::async(std::launch::async, [opened = std::move(opened)]() mutable {
@@ -126,7 +128,6 @@ void Application::startAudio() {
         }
         SDL_TLSCleanup(); // SDL's per-thread data (its error text), which only its own threads free
     });
-#endif
 }
 
 int Application::run(const std::function<void()>& launch) {

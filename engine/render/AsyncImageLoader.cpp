@@ -1,16 +1,12 @@
 #include "engine/render/AsyncImageLoader.h"
 
+#include "engine/base/Threads.h"
+
 #include <SDL.h>
 #include <algorithm>
 
 namespace engine {
 namespace {
-
-#ifdef __EMSCRIPTEN__
-constexpr bool kThreads = false;
-#else
-constexpr bool kThreads = true;
-#endif
 
 // Beside the main thread, which builds the scene meanwhile; more would only fight it for the cores.
 std::size_t maxWorkers() {
@@ -42,7 +38,8 @@ void AsyncImageLoader::request(std::string key, std::filesystem::path file) {
         const auto smaller =
             std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.bytes < bytes; });
         queue_.insert(smaller, {std::move(key), std::move(file), bytes});
-        if (kThreads && idleWorkers_ < static_cast<int>(queue_.size()) && workers_.size() < maxWorkers()) {
+        if (threadsAvailable && idleWorkers_ < static_cast<int>(queue_.size()) &&
+            workers_.size() < maxWorkers()) {
             workers_.emplace_back([this] { work(); });
         }
     }
@@ -64,7 +61,7 @@ void AsyncImageLoader::waitUntilIdle() {
 }
 
 void AsyncImageLoader::decodeQueued() {
-    if (kThreads) {
+    if (threadsAvailable) {
         return;
     }
     std::lock_guard<std::mutex> lock(mutex_);

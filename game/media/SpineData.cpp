@@ -2,6 +2,7 @@
 
 #include "engine/base/AssetFiles.h"
 #include "engine/base/Log.h"
+#include "engine/base/Threads.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "game/core/AccessibilitySettings.h"
 
@@ -57,14 +58,11 @@ void SpineData::createSkeletonData(const std::vector<std::pair<std::string, floa
             reads[i] = read(list[i].first, list[i].second);
         }
     };
-    // The calling thread reads too; each helper takes files until none are left. The web page has no
-    // threads.
-#ifdef __EMSCRIPTEN__
-    const std::size_t helpers = 0;
-#else
+    // The calling thread reads too; each helper takes files until none are left.
     const std::size_t helpers =
-        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 2u) - 1, 3);
-#endif
+        engine::threadsAvailable
+            ? std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 2u) - 1, 3)
+            : 0;
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < helpers && i + 1 < list.size(); ++i) {
         threads.emplace_back(readSome);
