@@ -68,9 +68,12 @@ void MainMenuScene::showLanguagePicture() {
         return;
     }
     placeholder->removeAllChildren();
+    addPictureTo(layout, "labelPlaceholder", titlePlatePicture());
+}
+
+const char* MainMenuScene::titlePlatePicture() {
     const bool russian = Localization::getInstance()->currentLocale == "ru";
-    addPictureTo(layout, "labelPlaceholder",
-                 russian ? "Interface/MainMenu/ru.png" : "Interface/MainMenu/en.png");
+    return russian ? "Interface/MainMenu/ru.png" : "Interface/MainMenu/en.png";
 }
 
 void MainMenuScene::initButtons() {

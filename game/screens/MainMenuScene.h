@@ -34,6 +34,9 @@ public:
 
     static void setUrlOpener(UrlOpen opener);
 
+    // The game's title plate in the chosen language (the splash shows it too).
+    static const char* titlePlatePicture();
+
 private:
     void initButtons();
     void showLanguagePicture();

@@ -1,15 +1,21 @@
 #include "game/screens/SplashScene.h"
 
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/LayoutReader.h"
 #include "game/app/GameCore.h"
 #include "game/core/TimerManager.h"
 #include "game/popup/Navigation.h"
+#include "game/popup/findNodeByName.h"
+#include "game/screens/MainMenuScene.h"
 
 SplashScene::SplashScene() {
     const engine::Stage& stage = engine::Stage::shared();
     auto layout = engine::LayoutReader::load("Scenes/SplashScene.csb", stage.visibleSize());
     layout->setPosition(stage.visibleOrigin());
+    if (auto* logo = findNodeByName<engine::Sprite>(layout.get(), "logo")) {
+        logo->setPicture(MainMenuScene::titlePlatePicture());
+    }
     addChild(std::move(layout));
     timerId = TimerManager::getInstance()->addBasicTimer(
         showSeconds, [this] { onTimerEnd(); }, nullptr);

@@ -1,6 +1,7 @@
 #include "game/screens/LoaderScene.h"
 
 #include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Localization.h"
 #include "game/popup/Navigation.h"
@@ -69,6 +70,15 @@ TEST_F(LoaderSceneTest, TheSplashHandsOverToTheMenuAfterThreeSeconds) {
     EXPECT_TRUE(requested.empty());
     harness.stepSeconds(0.2f);
     EXPECT_EQ(requested, std::vector<Navigation::Screen>{Navigation::Screen::Menu});
+}
+
+TEST_F(LoaderSceneTest, TheSplashShowsTheTitlePlateInTheChosenLanguage) {
+    for (const auto& [locale, picture] : std::vector<std::pair<std::string, std::string>>{
+             {"ru", "Interface/MainMenu/ru.png"}, {"en", "Interface/MainMenu/en.png"}}) {
+        Localization::getInstance()->setLocale(locale);
+        show(std::make_unique<SplashScene>());
+        EXPECT_EQ(harness.findAs<engine::Sprite>("logo").picture(), picture) << locale;
+    }
 }
 
 } // namespace
