@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/FocusRing.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -29,16 +30,58 @@ Vec2 centre(const Widget& control) {
     return {box.minX() + box.size.width * 0.5f, box.minY() + box.size.height * 0.5f};
 }
 
-void collect(Node& node, std::vector<Widget*>& out) {
+// Inside every clipping ancestor, but for scroll views: they scroll to what is focused.
+bool isReachable(const Widget& control) {
+    const Vec2 middle = centre(control);
+    for (const Node* node = control.parent(); node != nullptr; node = node->parent()) {
+        if (node->isClippingEnabled() && dynamic_cast<const ScrollView*>(node) == nullptr &&
+            !node->worldBoundingBox().contains(middle)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Scrolls the nearest scroll view around `control` so that the control shows whole, ring and all.
+void reveal(const Widget& control) {
+    ScrollView* view = nullptr;
+    for (Node* node = control.parent(); node != nullptr && view == nullptr; node = node->parent()) {
+        view = dynamic_cast<ScrollView*>(node);
+    }
+    if (view == nullptr) {
+        return;
+    }
+    const Rect box = control.worldBoundingBox();
+    const Vec2 low = view->convertToNodeSpace({box.minX(), box.minY()});
+    const Vec2 high = view->convertToNodeSpace({box.maxX(), box.maxY()});
+    const Size size = view->contentSize();
+    const float room = FocusRing::margin + FocusRing::thickness + 4;
+    const auto shift = [room](float from, float to, float length) {
+        return from < room ? room - from : to > length - room ? length - room - to : 0.0f;
+    };
+    const Vec2 at = view->innerContainerPosition();
+    view->stopAutoScroll();
+    view->setInnerContainerPosition(
+        {at.x + shift(std::min(low.x, high.x), std::max(low.x, high.x), size.width),
+         at.y + shift(std::min(low.y, high.y), std::max(low.y, high.y), size.height)});
+}
+
+// A control over the whole screen is a tap-anywhere area (around a dialog, to close it): the back key's.
+bool isBackdrop(const Widget& control, const Rect& screen) {
+    const Rect box = control.worldBoundingBox();
+    return box.contains(screen.origin) && box.contains({screen.maxX(), screen.maxY()});
+}
+
+void collect(Node& node, const Rect& screen, std::vector<Widget*>& out) {
     if (!node.isVisible()) {
         return;
     }
-    if (auto* widget = dynamic_cast<Widget*>(&node);
-        widget != nullptr && widget->isClickable() && widget->hitTest(centre(*widget))) {
+    if (auto* widget = dynamic_cast<Widget*>(&node); widget != nullptr && widget->isKeyPressable() &&
+                                                     isReachable(*widget) && !isBackdrop(*widget, screen)) {
         out.push_back(widget);
     }
     for (const auto& child : node.children()) {
-        collect(*child, out);
+        collect(*child, screen, out);
     }
 }
 
@@ -89,7 +132,10 @@ Node* FocusNavigator::activeScope() const {
 
 std::vector<Widget*> FocusNavigator::controls(Node& scope) {
     std::vector<Widget*> found;
-    collect(scope, found);
+    const Stage& stage = Stage::shared();
+    const Rect screen(stage.visibleOrigin().x, stage.visibleOrigin().y, stage.visibleSize().width,
+                      stage.visibleSize().height);
+    collect(scope, screen, found);
     // Rows from the top: a control whose centre lies within half a height of the row's first joins
     // it; each row left to right.
     std::stable_sort(found.begin(), found.end(),
@@ -153,7 +199,7 @@ bool FocusNavigator::step(InputAction action) {
         return true;
     }
     if (action == InputAction::Confirm) {
-        (*current)->click();
+        (*current)->pressByKey();
         return true;
     }
     if (action == InputAction::Next || action == InputAction::Previous) {
@@ -191,6 +237,7 @@ void FocusNavigator::focus(Widget* control) {
         return;
     }
     clearFocus();
+    reveal(*control);
     auto ring = std::make_unique<FocusRing>(*this);
     ring->setContentSize(control->contentSize());
     ring_ = control->addChild(std::move(ring), ringZOrder);
@@ -201,7 +248,8 @@ Widget* FocusNavigator::focused() const {
         return nullptr;
     }
     auto* control = dynamic_cast<Widget*>(ring_->parent());
-    if (control == nullptr || !control->isClickable() || rootOf(*control) != Stage::shared().runningScene()) {
+    if (control == nullptr || !control->isKeyPressable() ||
+        rootOf(*control) != Stage::shared().runningScene()) {
         return nullptr;
     }
     return control;

@@ -36,6 +36,19 @@ bool Widget::isClickable() const {
     return enabled_ && isTouchEnabled() && isVisibleInTree() && clickCallback_;
 }
 
+bool Widget::isKeyPressable() const {
+    return isClickable() || (keyPressCallback_ && enabled_ && isVisibleInTree());
+}
+
+void Widget::pressByKey() {
+    if (!keyPressCallback_) {
+        click();
+    } else if (isKeyPressable()) {
+        const std::function<void()> callback = keyPressCallback_; // may remove this widget
+        callback();
+    }
+}
+
 void Widget::click() {
     if (!isClickable()) {
         return;

@@ -34,6 +34,13 @@ public:
     // A tap would click it now: enabled, taking touches, shown, with a click callback.
     bool isClickable() const;
 
+    // For a control whose taps its screen tells apart itself (the map's levels): what a key pressing
+    // it does. It takes the key focus while enabled and shown, touch or not.
+    void setKeyPressCallback(std::function<void()> callback) { keyPressCallback_ = std::move(callback); }
+    bool isKeyPressable() const;
+    // The key press callback, or else click().
+    void pressByKey();
+
     bool hitTest(Vec2 worldPoint) const;
     const PressTracker& press() const { return press_; }
 
@@ -51,6 +58,7 @@ private:
     bool swallow_ = true;
     PressTracker press_;
     std::function<void()> clickCallback_;
+    std::function<void()> keyPressCallback_;
     TouchListener* listener_ = nullptr; // owned by the node's listener list
 };
 

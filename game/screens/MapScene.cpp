@@ -164,6 +164,8 @@ void MapScene::initLevelNode(engine::Node& node, const levelInfoStuct& level) {
     if (auto* button = findNodeByName<engine::Button>(&node, "btnLevel")) {
         button->setEnabled(level.available);
         button->setHighlighted(level.complete); // the won look
+        const std::string name = level.name;
+        button->setKeyPressCallback([this, name] { touchByLevelNode(name); }); // its taps: the scene's
     }
     if (!level.complete && number) {
         number->setColor(notWonNumberColour);

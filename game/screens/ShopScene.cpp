@@ -19,6 +19,7 @@
 #include "game/screens/ShopPanel.h"
 
 #include <cmath>
+#include <utility>
 
 namespace actions = engine::actions;
 
@@ -30,6 +31,9 @@ constexpr float tabSlideSeconds = 0.3f;
 constexpr float tabRestingX = 70;
 // A touch that ends farther than this from where it began scrolled the list and buys nothing.
 constexpr float tapTolerance = 5;
+// Where a row's buy buttons sit, and the parameter each buys.
+constexpr std::pair<const char*, int> buyHolders[] = {
+    {"progressLeft", 0}, {"progressRight", 1}, {"progressMiddle", 0}};
 
 std::string heroTabName(int hero) {
     return "btn" + std::to_string(hero);
@@ -149,6 +153,17 @@ void ShopScene::initCategory(const std::string& category) {
         row->setPosition(0, static_cast<float>(nextY));
         nextY -= itemHeight;
         itemNodes.push_back(scrollView->addChild(std::move(row)));
+        wireBuyKeys(static_cast<int>(index));
+    }
+}
+
+void ShopScene::wireBuyKeys(int row) {
+    // A tap on a buy button is the list's (it tells taps from drags); a key presses it directly.
+    for (const auto& [holderName, param] : buyHolders) {
+        engine::Node* holder = findNodeByName(itemNodes[static_cast<std::size_t>(row)], holderName);
+        if (auto* button = findNodeByName<engine::Widget>(holder, "btnBuy")) {
+            button->setKeyPressCallback([this, row, param = param] { touchBuy(row, param); });
+        }
     }
 }
 
@@ -201,10 +216,8 @@ void ShopScene::initTouchListener() {
 }
 
 bool ShopScene::findBuyButton(engine::Vec2 point, int& row, int& paramIndex) const {
-    const std::pair<const char*, int> holders[] = {
-        {"progressLeft", 0}, {"progressRight", 1}, {"progressMiddle", 0}};
     for (std::size_t index = 0; index < itemNodes.size(); ++index) {
-        for (const auto& [holderName, param] : holders) {
+        for (const auto& [holderName, param] : buyHolders) {
             engine::Node* button = findNodeByName(findNodeByName(itemNodes[index], holderName), "btnBuy");
             // The world box already accounts for a mirrored (scale -1) button.
             if (button && button->worldBoundingBox().contains(point)) {

@@ -54,6 +54,7 @@ private:
     int tutorialArrowRow() const;
     // The row and parameter whose buy button holds `point`, tested in list order; false for none.
     bool findBuyButton(engine::Vec2 point, int& row, int& paramIndex) const;
+    void wireBuyKeys(int row);
 
     engine::Node* layoutRoot = nullptr;
     std::unique_ptr<ResourcesUI> resourceBar;

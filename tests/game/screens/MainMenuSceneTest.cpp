@@ -140,3 +140,29 @@ TEST_F(MainMenuSceneTest, TheStoreLinkOpensTheConfiguredHttpsAddress) {
 }
 
 } // namespace
+
+TEST_F(MainMenuSceneTest, KeysAnswerTheQuestionTakeTheDailyGiftAndPlay) {
+    buildMenu();
+    ASSERT_NE(popupNamed("SimplePopup"), nullptr);
+    pressAction(engine::InputAction::Down);
+    EXPECT_EQ(focusedName(), "btnConfirm"); // a dialog's first focus: its confirm button
+    pressAction(engine::InputAction::Confirm);
+    EXPECT_TRUE(harness.settings().getBool(MainMenuScene::reminderKey, false));
+    harness.stepSeconds(0.5f);
+
+    ASSERT_NE(popupNamed("DailyPopup"), nullptr); // then the gift, its day on offer the one control
+    pressAction(engine::InputAction::Next);
+    EXPECT_EQ(focusedName(), "btnGift");
+    pressAction(engine::InputAction::Next);
+    EXPECT_EQ(focusedName(), "btnGift");       // not the area around the calendar: Back closes it
+    pressAction(engine::InputAction::Confirm); // taken: the calendar closes
+    harness.stepSeconds(0.5f);
+    EXPECT_EQ(popupNamed("DailyPopup"), nullptr);
+
+    for (int press = 0; press < 20 && focusedName() != "btnPlay"; ++press) {
+        pressAction(engine::InputAction::Next);
+    }
+    ASSERT_EQ(focusedName(), "btnPlay");
+    pressAction(engine::InputAction::Confirm);
+    EXPECT_EQ(requested, std::vector<Navigation::Screen>{Navigation::Screen::Map});
+}

@@ -3,6 +3,7 @@
 #include "ScreenTest.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/VideoPlayer.h"
@@ -425,4 +426,31 @@ TEST_F(MapSceneTest, TheEnergyCountReadsOnTheFilledAndOnTheEmptyPartOfTheGauge) 
     stash->addEnergy(2);
     EXPECT_EQ(count.text(), "5");
     EXPECT_EQ(count.color(), darkOnFill);
+}
+
+TEST_F(MapSceneTest, KeysWalkTheLevelsScrollingTheMapToTheRingedOneAndStartIt) {
+    winUpTo(30);
+    openMap();
+    const float home = scrollOffset();
+    pressAction(engine::InputAction::Next);
+    pressAction(engine::InputAction::Down); // from the top bar to the levels
+    // Left from level to level (and their hard-mode buttons) back to the first: the map follows.
+    std::string level;
+    for (int press = 0; press < 80 && level != "level_1"; ++press) {
+        pressAction(engine::InputAction::Left);
+        const engine::Widget* focused = engine::FocusNavigator::shared().focused();
+        ASSERT_NE(focused, nullptr);
+        level = focusedName() == "btnLevel" ? focused->parent()->name() : "";
+        const engine::Rect box = focused->worldBoundingBox();
+        const engine::Rect window = scrollView().worldBoundingBox();
+        EXPECT_TRUE(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()})) << level;
+    }
+    ASSERT_EQ(level, "level_1");
+    EXPECT_LT(scrollOffset(), home - 5000);
+    EXPECT_TRUE(requests.empty());
+
+    pressAction(engine::InputAction::Confirm); // as a tap on it
+    EXPECT_EQ(requests, std::vector<Screen>{Screen::Loader});
+    EXPECT_EQ(core->levelManager->levelName, "level_1");
+    EXPECT_FALSE(core->levelManager->info.hard);
 }

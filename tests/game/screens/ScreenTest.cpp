@@ -5,7 +5,10 @@
 #include "engine/platform/RewardedVideoService.h"
 #include "engine/platform/SandboxRewardedVideo.h"
 #include "engine/platform/SandboxStore.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/InputRouter.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/Widget.h"
 #include "game/core/Localization.h"
 #include "game/popup/findNodeByName.h"
 #include "game/services/AdHelper.h"
@@ -58,6 +61,18 @@ void ScreenTest::tapIn(engine::Node* root, const std::string& name) {
     engine::Node* control = findNodeByName(root, name);
     ASSERT_NE(control, nullptr) << name;
     tapNode(*control);
+}
+
+void ScreenTest::pressAction(engine::InputAction action) {
+    engine::Stage::shared().setActionHandler(engine::InputRouter::deliver);
+    engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), 1));
+    engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), 0));
+    harness.stepFrames(1);
+}
+
+std::string ScreenTest::focusedName() {
+    const engine::Widget* focused = engine::FocusNavigator::shared().focused();
+    return focused != nullptr ? focused->name() : "";
 }
 
 int ScreenTest::clickSounds() const {

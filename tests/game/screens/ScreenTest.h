@@ -2,6 +2,7 @@
 
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/platform/SandboxAnswer.h"
+#include "engine/scene/InputBindings.h"
 #include "engine/scene/Node.h"
 #include "engine/testing/SceneHarness.h"
 #include "game/app/GameCore.h"
@@ -27,6 +28,10 @@ protected:
     // A touch on the control `name` inside `root`.
     void tapIn(engine::Node* root, const std::string& name);
     int clickSounds() const;
+    // A bound key or button pressed and let go, delivered by the stage as from the shell; one frame.
+    void pressAction(engine::InputAction action);
+    // The name of the control the focus ring is on; empty when none.
+    static std::string focusedName();
 
     engine::SceneHarness harness;
     engine::SilentAudioEngine* audio = nullptr;

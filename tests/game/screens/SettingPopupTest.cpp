@@ -1,12 +1,9 @@
 #include "game/screens/SettingPopup.h"
 
 #include "engine/base/SettingsStore.h"
-#include "engine/scene/InputBindings.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
-#include "engine/ui/InputRouter.h"
 #include "engine/ui/TextLabel.h"
 #include "game/app/ScreenNavigator.h"
 #include "game/battle/scene/BattleFeel.h"
@@ -160,27 +157,10 @@ TEST_F(SettingPopupTest, ClosingAfterALanguageChangeShowsANewMenuInItWithoutTheQ
 
 } // namespace
 
-namespace {
-
-// A key pressed and let go, delivered by the stage as the shell would, then one frame.
-void pressKey(engine::SceneHarness& harness, engine::InputAction action) {
-    engine::Stage::shared().setActionHandler(engine::InputRouter::deliver);
-    engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), 1));
-    engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), 0));
-    harness.stepFrames(1);
-}
-
-std::string focusedName() {
-    const engine::Widget* focused = engine::FocusNavigator::shared().focused();
-    return focused != nullptr ? focused->name() : "";
-}
-
-} // namespace
-
 TEST_F(SettingPopupTest, KeysMoveTheFocusOverWhateverControlsItShowsAndPressTheFocusedOne) {
     using engine::InputAction;
     EXPECT_EQ(focusedName(), ""); // nothing until a key asks
-    pressKey(harness, InputAction::Next);
+    pressAction(InputAction::Next);
     EXPECT_EQ(focusedName(), "btnClose"); // reading order: rows from the top, left to right
     ASSERT_NE(harness.tryFind("focusRing"), nullptr);
 
@@ -198,7 +178,7 @@ TEST_F(SettingPopupTest, KeysMoveTheFocusOverWhateverControlsItShowsAndPressTheF
     harness.findAs<engine::Button>("btnLeft").setEnabled(false);
     std::vector<std::string> round;
     for (int press = 0; press < 30 && (round.empty() || round.back() != "btnClose"); ++press) {
-        pressKey(harness, InputAction::Next);
+        pressAction(InputAction::Next);
         round.push_back(focusedName());
     }
     ASSERT_EQ(round.back(), "btnClose");
@@ -213,24 +193,24 @@ TEST_F(SettingPopupTest, KeysMoveTheFocusOverWhateverControlsItShowsAndPressTheF
     EXPECT_LT(at("btnHitFlash"), at("btnKillEffect"));
     EXPECT_EQ(at("btnAdded"), static_cast<long>(round.size()) - 2); // the last row
     EXPECT_EQ(std::set<std::string>(round.begin(), round.end()).size(), round.size());
-    pressKey(harness, InputAction::Previous);
+    pressAction(InputAction::Previous);
     EXPECT_EQ(focusedName(), "btnAdded");
 
     // Arrows go the nearest way, over what is disabled, and hold at the edge.
-    pressKey(harness, InputAction::Down);
+    pressAction(InputAction::Down);
     EXPECT_EQ(focusedName(), "btnAdded");
     while (focusedName() != "btnHitFlash") {
-        pressKey(harness, InputAction::Next);
+        pressAction(InputAction::Next);
     }
-    pressKey(harness, InputAction::Left);
+    pressAction(InputAction::Left);
     EXPECT_EQ(focusedName(), "btnHitFlash");
-    pressKey(harness, InputAction::Up);
+    pressAction(InputAction::Up);
     EXPECT_EQ(focusedName(), "btnSound");
-    pressKey(harness, InputAction::Down);
-    pressKey(harness, InputAction::Right);
+    pressAction(InputAction::Down);
+    pressAction(InputAction::Right);
     EXPECT_EQ(focusedName(), "btnKillEffect");
 
-    pressKey(harness, InputAction::Confirm);
+    pressAction(InputAction::Confirm);
     EXPECT_FALSE(BattleFeel::isOn(BattleFeel::killEffectKey));
     EXPECT_EQ(focusedName(), "btnKillEffect"); // the focus stays for the next press
 

@@ -2,6 +2,7 @@
 
 #include "ScreenTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
 #include "game/data/Stash.h"
@@ -318,4 +319,19 @@ TEST_F(ShopSceneTest, BackGoesToTheMapOnce) {
     harness.tap("btnBack");
     EXPECT_EQ(requests, 1);
     Navigation::shared().setHandler(nullptr);
+}
+TEST_F(ShopSceneTest, KeysReachTheBuyButtonsInTheListAndBuyAsATapDoes) {
+    stash->gold = 100;
+    open();
+    const engine::Node* damage = findNodeByName(holder(0, "progressLeft"), "btnBuy");
+    for (int press = 0; press < 30 && engine::FocusNavigator::shared().focused() != damage; ++press) {
+        pressAction(engine::InputAction::Next);
+    }
+    ASSERT_EQ(engine::FocusNavigator::shared().focused(), damage);
+    pressAction(engine::InputAction::Confirm);
+    EXPECT_EQ(stash->gold, 100 - firstDamageStep);
+    EXPECT_EQ(core->store->getValueItem("character-1", "damage"), 2);
+    pressAction(engine::InputAction::Right); // its neighbour in the row
+    EXPECT_EQ(engine::FocusNavigator::shared().focused(),
+              findNodeByName(holder(0, "progressRight"), "btnBuy"));
 }
