@@ -16,18 +16,21 @@ constexpr int firstChannelCount = 32;
 
 } // namespace
 
-SdlAudioEngine::SdlAudioEngine(const AssetFiles& assets) : assets_(assets) {
+SdlAudioEngine::SdlAudioEngine(const AssetFiles& assets) : mix_(MixerLibrary::shared()), assets_(assets) {
+    if (!mix_.error.empty()) {
+        throw std::runtime_error("no sound: " + mix_.error);
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(std::string("no sound: ") + SDL_GetError());
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix_.Mix_Init(MIX_INIT_MP3);
+    if (mix_.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         const std::string reason = Mix_GetError();
-        Mix_Quit();
+        mix_.Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error("no sound device: " + reason);
     }
-    channelVoices_.assign(static_cast<std::size_t>(Mix_AllocateChannels(firstChannelCount)), 0);
+    channelVoices_.assign(static_cast<std::size_t>(mix_.Mix_AllocateChannels(firstChannelCount)), 0);
     // The mixer marks a paused channel with the tick count, so a pause at tick 0 would not hold.
     while (SDL_GetTicks() == 0) {
         SDL_Delay(1);
@@ -35,30 +38,30 @@ SdlAudioEngine::SdlAudioEngine(const AssetFiles& assets) : assets_(assets) {
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_.Mix_HaltChannel(-1);
+    mix_.Mix_HaltMusic();
     // The sounds must be freed while the device is still open.
     chunks_.clear();
     samples_.clear();
     music_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.Mix_CloseAudio();
+    mix_.Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioEngine::playMusic(const std::string& path, bool loop) {
-    Mix_HaltMusic();
+    mix_.Mix_HaltMusic();
     if (Mix_Music* loaded = music(path)) {
-        Mix_PlayMusic(loaded, loop ? -1 : 1);
+        mix_.Mix_PlayMusic(loaded, loop ? -1 : 1);
     }
 }
 
 void SdlAudioEngine::stopMusic() {
-    Mix_HaltMusic();
+    mix_.Mix_HaltMusic();
 }
 
 bool SdlAudioEngine::isMusicPlaying() const {
-    return Mix_PlayingMusic() != 0;
+    return mix_.Mix_PlayingMusic() != 0;
 }
 
 int SdlAudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
@@ -79,7 +82,7 @@ int SdlAudioEngine::playSamples(std::shared_ptr<const SampledSound> sound, doubl
     forgetEndedSamples();
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!sound || sound->channels <= 0 || Mix_QuerySpec(&rate, &format, &channels) == 0) {
+    if (!sound || sound->channels <= 0 || mix_.Mix_QuerySpec(&rate, &format, &channels) == 0) {
         return voice;
     }
     const std::size_t frameSamples = static_cast<std::size_t>(sound->channels);
@@ -102,7 +105,7 @@ int SdlAudioEngine::playSamples(std::shared_ptr<const SampledSound> sound, doubl
     if (SDL_ConvertAudio(&cvt) != 0) {
         return voice;
     }
-    playing.chunk.reset(Mix_QuickLoad_RAW(playing.converted.data(), static_cast<Uint32>(cvt.len_cvt)));
+    playing.chunk.reset(mix_.Mix_QuickLoad_RAW(playing.converted.data(), static_cast<Uint32>(cvt.len_cvt)));
     if (playing.chunk) {
         start(*playing.chunk, voice, false, 0, gain);
         samples_[voice] = std::move(playing);
@@ -112,11 +115,11 @@ int SdlAudioEngine::playSamples(std::shared_ptr<const SampledSound> sound, doubl
 
 void SdlAudioEngine::start(Mix_Chunk& chunk, int voice, bool loop, float pan, float gain) {
     const int channel = freeChannel();
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    mix_.Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     const float right = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.5f;
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround((1.0f - right) * 254)),
-                   static_cast<Uint8>(std::lround(right * 254)));
-    if (Mix_PlayChannel(channel, &chunk, loop ? -1 : 0) == channel) {
+    mix_.Mix_SetPanning(channel, static_cast<Uint8>(std::lround((1.0f - right) * 254)),
+                        static_cast<Uint8>(std::lround(right * 254)));
+    if (mix_.Mix_PlayChannel(channel, &chunk, loop ? -1 : 0) == channel) {
         channelVoices_[static_cast<std::size_t>(channel)] = voice;
     }
 }
@@ -125,7 +128,7 @@ void SdlAudioEngine::forgetEndedSamples() {
     for (auto it = samples_.begin(); it != samples_.end();) {
         const auto channel = std::find(channelVoices_.begin(), channelVoices_.end(), it->first);
         const bool playing = channel != channelVoices_.end() &&
-                             Mix_Playing(static_cast<int>(channel - channelVoices_.begin())) != 0;
+                             mix_.Mix_Playing(static_cast<int>(channel - channelVoices_.begin())) != 0;
         it = playing ? std::next(it) : samples_.erase(it);
     }
 }
@@ -133,34 +136,34 @@ void SdlAudioEngine::forgetEndedSamples() {
 void SdlAudioEngine::stopEffect(int voice) {
     const auto found = std::find(channelVoices_.begin(), channelVoices_.end(), voice);
     if (voice > 0 && found != channelVoices_.end()) {
-        Mix_HaltChannel(static_cast<int>(found - channelVoices_.begin()));
+        mix_.Mix_HaltChannel(static_cast<int>(found - channelVoices_.begin()));
         *found = 0;
     }
     samples_.erase(voice);
 }
 
 void SdlAudioEngine::stopAllEffects() {
-    Mix_HaltChannel(-1);
+    mix_.Mix_HaltChannel(-1);
     std::fill(channelVoices_.begin(), channelVoices_.end(), 0);
     samples_.clear();
 }
 
 void SdlAudioEngine::pauseAll() {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    mix_.Mix_Pause(-1);
+    mix_.Mix_PauseMusic();
 }
 
 void SdlAudioEngine::resumeAll() {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    mix_.Mix_Resume(-1);
+    mix_.Mix_ResumeMusic();
 }
 
 Mix_Music* SdlAudioEngine::music(const std::string& path) {
-    return loadOnce(music_, path, [](const char* file) { return Mix_LoadMUS(file); });
+    return loadOnce(music_, path, [this](const char* file) { return mix_.Mix_LoadMUS(file); });
 }
 
 Mix_Chunk* SdlAudioEngine::chunk(const std::string& path) {
-    return loadOnce(chunks_, path, [](const char* file) { return Mix_LoadWAV(file); });
+    return loadOnce(chunks_, path, [this](const char* file) { return mix_.Mix_LoadWAV(file); });
 }
 
 template <typename Sound, typename Load>
@@ -181,13 +184,13 @@ Sound* SdlAudioEngine::loadOnce(std::map<std::string, std::unique_ptr<Sound, Mix
 
 int SdlAudioEngine::freeChannel() {
     for (std::size_t channel = 0; channel < channelVoices_.size(); ++channel) {
-        if (Mix_Playing(static_cast<int>(channel)) == 0) {
+        if (mix_.Mix_Playing(static_cast<int>(channel)) == 0) {
             return static_cast<int>(channel);
         }
     }
     // Every channel is busy: double them, and take the first new one.
     const int first = static_cast<int>(channelVoices_.size());
-    channelVoices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(first * 2)), 0);
+    channelVoices_.resize(static_cast<std::size_t>(mix_.Mix_AllocateChannels(first * 2)), 0);
     return first;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/MixerLibrary.h"
 
 #include <SDL_mixer.h>
 #include <map>
@@ -17,7 +18,7 @@ class AssetFiles;
 // Pitch is not supported by the mixer: effects always play at their recorded pitch.
 class SdlAudioEngine : public AudioEngine {
 public:
-    // Opens the default sound device; throws std::runtime_error when there is none.
+    // Opens the default sound device; throws std::runtime_error when there is none, or no mixer.
     explicit SdlAudioEngine(const AssetFiles& assets);
     ~SdlAudioEngine() override;
     SdlAudioEngine(const SdlAudioEngine&) = delete;
@@ -39,8 +40,8 @@ public:
 
 private:
     struct MixerDeleter {
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        void operator()(Mix_Music* music) const { MixerLibrary::shared().Mix_FreeMusic(music); }
+        void operator()(Mix_Chunk* chunk) const { MixerLibrary::shared().Mix_FreeChunk(chunk); }
     };
     using MusicPtr = std::unique_ptr<Mix_Music, MixerDeleter>;
     using ChunkPtr = std::unique_ptr<Mix_Chunk, MixerDeleter>;
@@ -57,6 +58,7 @@ private:
     // Frees the converted samples of voices that have ended.
     void forgetEndedSamples();
 
+    const MixerLibrary& mix_;
     const AssetFiles& assets_;
     std::map<std::string, MusicPtr> music_;  // empty pointer: missing
     std::map<std::string, ChunkPtr> chunks_; // empty pointer: missing

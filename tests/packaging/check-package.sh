@@ -25,11 +25,12 @@ program=$root/usr/bin/ostrevan
 [ -x "$program" ] || fail "the package has no usr/bin/ostrevan"
 [ -f "$root/usr/share/applications/$app_id.desktop" ] || fail "the package has no desktop entry"
 
-# Each library the program needs directly, or opens for its videos, belongs to a package that
-# Depends names.
+# Each library the program needs directly, or opens itself (videos, the sound mixer), belongs to a
+# package that Depends names.
 depends=" $(dpkg-deb --field "$deb" Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "
-video_libraries=$(strings "$program" | grep -E '^lib(avformat|avcodec|swscale|avutil)\.so\.[0-9]+$' | sort -u)
-[ "$(echo "$video_libraries" | wc -w)" = 4 ] || fail "the program names no video libraries: $video_libraries"
+opened_libraries=$(strings "$program" | grep -E '^lib(avformat|avcodec|swscale|avutil|SDL2_mixer-2\.0)\.so\.[0-9]+$' | sort -u)
+[ "$(echo "$opened_libraries" | wc -w)" = 5 ] ||
+  fail "the program does not name the video and sound libraries it opens: $opened_libraries"
 while read -r library; do
   path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
   [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
@@ -39,7 +40,7 @@ while read -r library; do
   owner=${owner%%:*}
   [[ "$depends" == *" $owner "* ]] || fail "$library comes from $owner, which Depends lacks: $depends"
   echo "$library: $owner"
-done < <(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'; echo "$video_libraries")
+done < <(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'; echo "$opened_libraries")
 
 run_installed_game "$root/usr" "$work"
 echo "the package $(basename "$deb") is complete"
