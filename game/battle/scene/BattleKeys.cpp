@@ -1,18 +1,15 @@
 #include "game/battle/scene/BattleKeys.h"
 
 #include "engine/scene/ContentDrawing.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/Widget.h"
-#include "game/battle/model/Character.h"
-#include "game/battle/model/Level.h"
-#include "game/battle/model/LevelManager.h"
-#include "game/battle/scene/GameScene.h"
 #include "game/battle/scene/SceneControls.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -44,7 +41,7 @@ protected:
 
 } // namespace
 
-BattleKeys::BattleKeys(GameScene& scene) : scene_(scene) {
+BattleKeys::BattleKeys(Screen& screen) : screen_(screen) {
     engine::InputRouter::addListener(
         this, [this](engine::InputAction action, int value) { return handle(action, value); });
 }
@@ -114,7 +111,7 @@ bool BattleKeys::handle(engine::InputAction action, int value) {
 }
 
 void BattleKeys::advance(float dt) {
-    if (firing_ && engine::FocusNavigator::shared().activeScope() != &scene_) {
+    if (firing_ && engine::FocusNavigator::shared().activeScope() != engine::Stage::shared().runningScene()) {
         fire(false); // a popup came up over the held key: its release goes to the popup
     }
     const engine::Vec2 keys{(arrows_[3] ? 1.0f : 0.0f) - (arrows_[2] ? 1.0f : 0.0f),
@@ -126,14 +123,15 @@ void BattleKeys::advance(float dt) {
         return;
     }
     showCursor();
-    const engine::Rect field = scene_.enemiesField->worldBoundingBox();
+    const engine::Rect field = screen_.aimField();
     aim_ = {std::clamp(aim_.x + tilt.x * cursorSpeed * dt, field.minX(), field.maxX()),
             std::clamp(aim_.y + tilt.y * cursorSpeed * dt, field.minY(), field.maxY())};
-    if (auto* cursor = scene_.layoutRoot->childByName(cursorName)) {
-        cursor->setPosition(scene_.layoutRoot->convertToNodeSpace(aim_));
+    engine::Node& layout = screen_.keysLayout();
+    if (auto* cursor = layout.childByName(cursorName)) {
+        cursor->setPosition(layout.convertToNodeSpace(aim_));
     }
     if (firing_) {
-        scene_.moveAim(aim_);
+        screen_.moveAim(aim_);
     }
 }
 
@@ -144,62 +142,53 @@ void BattleKeys::fire(bool held) {
     firing_ = held;
     if (held) {
         showCursor();
-        scene_.beginAim(aim_);
+        screen_.beginAim(aim_);
     } else {
-        scene_.endAim();
+        screen_.endAim();
     }
 }
 
 void BattleKeys::showCursor() {
     if (!cursorPlaced_) {
         cursorPlaced_ = true;
-        const engine::Rect field = scene_.enemiesField->worldBoundingBox();
+        const engine::Rect field = screen_.aimField();
         aim_ = {field.minX() + field.size.width * 0.5f, field.minY() + field.size.height * 0.5f};
     }
-    if (scene_.layoutRoot->childByName(cursorName) == nullptr) {
-        auto* cursor = scene_.layoutRoot->addChild(std::make_unique<AimCursor>(), cursorZOrder);
-        cursor->setPosition(scene_.layoutRoot->convertToNodeSpace(aim_));
+    engine::Node& layout = screen_.keysLayout();
+    if (layout.childByName(cursorName) == nullptr) {
+        auto* cursor = layout.addChild(std::make_unique<AimCursor>(), cursorZOrder);
+        cursor->setPosition(layout.convertToNodeSpace(aim_));
     }
 }
 
 void BattleKeys::pressHeroButton(int index, bool superAttack) const {
-    if (index < 0 || index >= static_cast<int>(scene_.heroSlots.size())) {
+    const std::vector<Screen::Hero> heroes = screen_.keyHeroes();
+    if (index < 0 || index >= static_cast<int>(heroes.size())) {
         return;
     }
-    const auto& [hero, slot] = *std::next(scene_.heroSlots.begin(), index);
-    engine::Node* holder = slot;
-    if (superAttack) {
-        const auto group = scene_.heroSaNodes.find(hero);
-        holder = group != scene_.heroSaNodes.end() ? group->second : nullptr;
-    }
+    const Screen::Hero& hero = heroes[static_cast<std::size_t>(index)];
+    engine::Node* holder = superAttack ? hero.superAttack : hero.slot;
     if (auto* button = findControl<engine::Widget>(holder, superAttack ? "btnSa" : "btnCharacter")) {
         button->click(); // nothing while it is hidden or disabled, as for a finger
     }
 }
 
 int BattleKeys::selectedHeroIndex() const {
-    int index = 0;
-    for (const auto& [hero, slot] : scene_.heroSlots) {
-        const auto character = scene_.level().characters.find(hero);
-        if (character != scene_.level().characters.end() && character->second->selected) {
-            return index;
-        }
-        ++index;
-    }
-    return 0;
+    const std::vector<Screen::Hero> heroes = screen_.keyHeroes();
+    const auto selected =
+        std::find_if(heroes.begin(), heroes.end(), [](const Screen::Hero& hero) { return hero.selected; });
+    return selected == heroes.end() ? 0 : static_cast<int>(selected - heroes.begin());
 }
 
 void BattleKeys::pressSelectedHero(int offset) const {
-    const int count = static_cast<int>(scene_.heroSlots.size());
-    if (count == 0) {
-        return;
-    }
+    const std::vector<Screen::Hero> heroes = screen_.keyHeroes();
+    const int count = static_cast<int>(heroes.size());
     // The next hero whose button takes a press (the dead are skipped).
     const int from = selectedHeroIndex();
     for (int step = 1; step < count; ++step) {
         const int index = ((from + offset * step) % count + count) % count;
         auto* button =
-            findControl<engine::Widget>(std::next(scene_.heroSlots.begin(), index)->second, "btnCharacter");
+            findControl<engine::Widget>(heroes[static_cast<std::size_t>(index)].slot, "btnCharacter");
         if (button != nullptr && button->isClickable()) {
             button->click();
             return;
@@ -208,7 +197,7 @@ void BattleKeys::pressSelectedHero(int offset) const {
 }
 
 void BattleKeys::pressHudButton(const std::string& name) const {
-    if (auto* button = findControl<engine::Widget>(scene_.layoutRoot, name)) {
+    if (auto* button = findControl<engine::Widget>(&screen_.keysLayout(), name)) {
         button->click();
     }
 }

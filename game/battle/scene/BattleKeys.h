@@ -4,8 +4,11 @@
 #include "engine/scene/InputBindings.h"
 
 #include <string>
+#include <vector>
 
-class GameScene;
+namespace engine {
+class Node;
+}
 
 // The battle played by keys and a game controller: hero keys and the shoulder buttons press the
 // heroes' buttons, the super-attack keys their super-attack buttons, the pause and speed keys the HUD's
@@ -13,10 +16,34 @@ class GameScene;
 // an aim cursor over the field, and holding Confirm fires at it as a finger held there would.
 class BattleKeys {
 public:
+    // What a battle screen (the battle, the gallery) lends its keys.
+    class Screen {
+    public:
+        // One hero's slot (its "btnCharacter") and super-attack group (its "btnSa", or none).
+        struct Hero {
+            engine::Node* slot;
+            engine::Node* superAttack;
+            bool selected;
+        };
+        // Aiming as a finger held on the screen at `point` would.
+        virtual void beginAim(engine::Vec2 point) = 0;
+        virtual void moveAim(engine::Vec2 point) = 0;
+        virtual void endAim() = 0;
+        // The layout with the HUD's "btnPause" and "btnSpeed"; the cursor is drawn in it.
+        virtual engine::Node& keysLayout() const = 0;
+        // Where the cursor may go, in screen coordinates.
+        virtual engine::Rect aimField() const = 0;
+        // In the order the number keys name them; none where there is no hero to choose.
+        virtual std::vector<Hero> keyHeroes() const { return {}; }
+
+    protected:
+        ~Screen() = default;
+    };
+
     static constexpr const char* cursorName = "aimCursor";
     static constexpr float cursorSpeed = 900; // design points a second, at full tilt
 
-    explicit BattleKeys(GameScene& scene);
+    explicit BattleKeys(Screen& screen);
     ~BattleKeys();
     BattleKeys(const BattleKeys&) = delete;
     BattleKeys& operator=(const BattleKeys&) = delete;
@@ -28,7 +55,7 @@ public:
     engine::Vec2 aim() const { return aim_; }
 
 private:
-    // The `index`th hero's button (by name, as the slots stand), or its super-attack button.
+    // The `index`th hero's button, or its super-attack button.
     void pressHeroButton(int index, bool superAttack) const;
     void pressSelectedHero(int offset) const;
     int selectedHeroIndex() const;
@@ -36,7 +63,7 @@ private:
     void fire(bool held);
     void showCursor();
 
-    GameScene& scene_;
+    Screen& screen_;
     engine::Vec2 aim_;
     engine::Vec2 stick_;                            // -1 to 1 each way
     bool arrows_[4] = {false, false, false, false}; // up, down, left, right

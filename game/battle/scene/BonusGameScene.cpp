@@ -110,32 +110,46 @@ void BonusGameScene::initGame() {
 
 void BonusGameScene::initTouchListener() {
     engine::TouchListener listener;
+    listener.onBegan = [this](const engine::Touch& touch) {
+        beginAim(touch.location);
+        return true;
+    };
+    listener.onMoved = [this](const engine::Touch& touch) { moveAim(touch.location); };
+    listener.onEnded = [this](const engine::Touch&) { endAim(); };
+    listener.onCancelled = listener.onEnded;
+    addTouchListener(std::move(listener));
+}
+
+void BonusGameScene::beginAim(engine::Vec2 point) {
     const auto wallPoint = [](engine::Node* bound) {
         return bound != nullptr ? BattleGeometry::worldPosition(*bound) : engine::Vec2();
     };
-    listener.onBegan = [this, wallPoint](const engine::Touch& touch) {
-        touchPoint = touch.location;
-        aiming_ = !isLevelOver &&
-                  BattleGeometry::wallSide(wallPoint(boundNode1), wallPoint(boundNode2), touchPoint) >= 0;
-        if (aiming_) {
-            levelManager->beginTouchEvent(touchPoint);
-        }
-        return true;
-    };
-    listener.onMoved = [this](const engine::Touch& touch) {
-        if (aiming_) {
-            touchPoint = touch.location;
-            levelManager->changeTouchPoint(touchPoint);
-        }
-    };
-    listener.onEnded = [this](const engine::Touch&) {
-        if (aiming_) {
-            aiming_ = false;
-            levelManager->endTouchEvent();
-        }
-    };
-    listener.onCancelled = listener.onEnded;
-    addTouchListener(std::move(listener));
+    touchPoint = point;
+    aiming_ = !isLevelOver &&
+              BattleGeometry::wallSide(wallPoint(boundNode1), wallPoint(boundNode2), touchPoint) >= 0;
+    if (aiming_) {
+        levelManager->beginTouchEvent(touchPoint);
+    }
+}
+
+void BonusGameScene::moveAim(engine::Vec2 point) {
+    if (aiming_) {
+        touchPoint = point;
+        levelManager->changeTouchPoint(touchPoint);
+    }
+}
+
+void BonusGameScene::endAim() {
+    if (aiming_) {
+        aiming_ = false;
+        levelManager->endTouchEvent();
+    }
+}
+
+engine::Rect BonusGameScene::aimField() const {
+    const engine::Stage& stage = engine::Stage::shared();
+    return {stage.visibleOrigin().x, stage.visibleOrigin().y, stage.visibleSize().width,
+            stage.visibleSize().height};
 }
 
 void BonusGameScene::initLevelEvents() {
@@ -296,6 +310,7 @@ void BonusGameScene::dropBonus(engine::Vec2 point) {
 }
 
 void BonusGameScene::update(float dt) {
+    keys_.advance(dt);
     GameCore::getInstance()->update(dt);
     if (isLevelOver) {
         return;

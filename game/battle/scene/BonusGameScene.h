@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/scene/BattleKeys.h"
 #include "game/battle/scene/DroppedBonuses.h"
 
 #include <list>
@@ -22,13 +23,20 @@ class SkeletonAnimation;
 // aimed at the hero, tracer shots that bring them down, bonuses that pay money when touched, the
 // countdown and the score. A sibling of the battle scene sharing its wall line, tracer, explosion
 // and bonus expiry; no helpers, super attacks, lessons, progress bar, revive or restart.
-class BonusGameScene : public engine::Scene {
+class BonusGameScene : public engine::Scene, public BattleKeys::Screen {
 public:
     // `dialogs` opens the pause and result popups and the resource bar; the scene keeps it.
     explicit BonusGameScene(std::unique_ptr<BattleDialogs> dialogs);
     ~BonusGameScene() override;
 
     void update(float dt) override;
+
+    // A finger held on the field (or the keys' aim cursor) fires at its point while the gallery runs.
+    void beginAim(engine::Vec2 point) override;
+    void moveAim(engine::Vec2 point) override;
+    void endAim() override;
+    engine::Node& keysLayout() const override { return *layoutRoot; }
+    engine::Rect aimField() const override;
 
     void initCharacter(const std::string& hero, const std::string& animation);
     void initShotsEnemy(const std::vector<engine::Vec2>& points);
@@ -83,6 +91,7 @@ private:
     void leaveForMap();
 
     std::unique_ptr<BattleDialogs> dialogs_;
+    BattleKeys keys_{*this};
     DroppedBonuses droppedBonuses_;
     bool aiming_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
 #include "game/app/GameCore.h"
+#include "game/battle/model/Character.h"
 #include "game/battle/model/EnemiesFactory.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
@@ -127,6 +128,21 @@ void GameScene::endAim() {
         aiming_ = false;
         levelManager->endTouchEvent();
     }
+}
+
+engine::Rect GameScene::aimField() const {
+    return enemiesField->worldBoundingBox();
+}
+
+std::vector<BattleKeys::Screen::Hero> GameScene::keyHeroes() const {
+    std::vector<Hero> heroes; // by name, as the slots stand
+    for (const auto& [name, slot] : heroSlots) {
+        const auto group = heroSaNodes.find(name);
+        const auto character = level().characters.find(name);
+        heroes.push_back({slot, group != heroSaNodes.end() ? group->second : nullptr,
+                          character != level().characters.end() && character->second->selected});
+    }
+    return heroes;
 }
 
 engine::Vec2 GameScene::wallFrom() const {

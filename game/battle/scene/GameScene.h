@@ -35,7 +35,7 @@ class SkeletonAnimation;
 //
 // Views are owned by the scene graph. Every map, set and list below holds plain pointers and stays in
 // step with the graph: handlers put views on the removal lists, and only the next update removes them.
-class GameScene : public engine::Scene {
+class GameScene : public engine::Scene, public BattleKeys::Screen {
 public:
     // `dialogs` opens the battle's popups; the scene keeps it for its lifetime.
     explicit GameScene(std::unique_ptr<BattleDialogs> dialogs);
@@ -61,9 +61,12 @@ public:
 
     // Aiming from a point on the screen (a finger, the aim cursor): the selected hero fires at it
     // while it is held, unless the point is behind the wall or a lesson or a popup holds the battle.
-    void beginAim(engine::Vec2 point);
-    void moveAim(engine::Vec2 point);
-    void endAim();
+    void beginAim(engine::Vec2 point) override;
+    void moveAim(engine::Vec2 point) override;
+    void endAim() override;
+    engine::Node& keysLayout() const override { return *layoutRoot; }
+    engine::Rect aimField() const override;
+    std::vector<Hero> keyHeroes() const override;
 
     Level& level() const;
     // The revive offer and the game-over popup leave the battle behind them untouchable.

@@ -1,10 +1,12 @@
 #include "game/battle/scene/BonusGameScene.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/WallClock.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/ui/InputRouter.h"
 #include "engine/ui/TextLabel.h"
 #include "game/battle/model/CharacterFactory.h"
 #include "game/battle/model/Level.h"
@@ -276,4 +278,28 @@ TEST_F(BonusGameSceneTest, PlayedToItsEndByTheAutoplayerTheMoneyCreditedIsTheSco
     EXPECT_GT(scene.collected, 0);
     EXPECT_EQ(GameCore::getInstance()->stash->money - money, scene.collected);
     EXPECT_TRUE(isOpen("gallery-result:" + std::to_string(scene.collected)));
+}
+
+TEST_F(BonusGameSceneTest, KeysAimAndFireInTheGalleryAndPauseIt) {
+    startGallery();
+    harness.stepSeconds(0.5f);
+    engine::Stage::shared().setActionHandler(engine::InputRouter::deliver);
+    const auto act = [this](engine::InputAction action, int value, int frames) {
+        engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), value));
+        harness.stepFrames(frames);
+    };
+    const Character& hero = *manager->level->characters.begin()->second;
+    act(engine::InputAction::Confirm, 1, 1); // fires at the cursor, in the middle of the screen
+    ASSERT_NE(harness.tryFind(BattleKeys::cursorName), nullptr);
+    EXPECT_EQ(hero.touchPoint, (engine::Vec2{960, 540}));
+    EXPECT_TRUE(engine::Scheduler::main().isScheduled(Character::shotKey, &hero));
+    act(engine::InputAction::Right, 1, 30); // half a second at the cursor's speed
+    act(engine::InputAction::Right, 0, 1);
+    EXPECT_FLOAT_EQ(hero.touchPoint.x, 960 + BattleKeys::cursorSpeed / 2);
+    EXPECT_FLOAT_EQ(hero.touchPoint.y, 540);
+    act(engine::InputAction::Confirm, 0, 1);
+    EXPECT_FALSE(engine::Scheduler::main().isScheduled(Character::shotKey, &hero));
+
+    act(engine::InputAction::Pause, 1, 1);
+    EXPECT_TRUE(isOpen("pause"));
 }
