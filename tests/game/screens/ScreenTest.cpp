@@ -64,9 +64,13 @@ void ScreenTest::tapIn(engine::Node* root, const std::string& name) {
 }
 
 void ScreenTest::pressAction(engine::InputAction action) {
-    engine::Stage::shared().setActionHandler(engine::InputRouter::deliver);
     engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), 1));
-    engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), 0));
+    sendAction(action, 0);
+}
+
+void ScreenTest::sendAction(engine::InputAction action, int value) {
+    engine::Stage::shared().setActionHandler(engine::InputRouter::deliver);
+    engine::Stage::shared().queueInput(engine::InputEvent::action(static_cast<int>(action), value));
     harness.stepFrames(1);
 }
 

@@ -30,6 +30,8 @@ protected:
     int clickSounds() const;
     // A bound key or button pressed and let go, delivered by the stage as from the shell; one frame.
     void pressAction(engine::InputAction action);
+    // One action with its value (a stick's position), delivered by the stage; one frame.
+    void sendAction(engine::InputAction action, int value);
     // The name of the control the focus ring is on; empty when none.
     static std::string focusedName();
 

@@ -214,6 +214,13 @@ TEST_F(SettingPopupTest, KeysMoveTheFocusOverWhateverControlsItShowsAndPressTheF
     EXPECT_FALSE(BattleFeel::isOn(BattleFeel::killEffectKey));
     EXPECT_EQ(focusedName(), "btnKillEffect"); // the focus stays for the next press
 
+    // The stick steps once each time it goes past half way.
+    for (const auto& [tilt, expected] : {std::pair{800, "btnSound"}, std::pair{1000, "btnSound"},
+                                         std::pair{0, "btnSound"}, std::pair{-900, "btnHitFlash"}}) {
+        sendAction(InputAction::AimY, tilt);
+        EXPECT_EQ(focusedName(), expected) << tilt;
+    }
+
     // A touch hides the ring and takes its course.
     harness.tap("btnSound");
     EXPECT_NE(findNodeByName(&harness.scene(), "SettingPopup"), nullptr);

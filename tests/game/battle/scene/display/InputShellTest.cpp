@@ -4,6 +4,8 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Widget.h"
 #include "game/battle/scene/BattleKeys.h"
+#include "game/battle/scene/BattleSpeed.h"
+#include "game/data/Stash.h"
 #include "tests/game/battle/scene/display/VirtualPad.h"
 
 #include <SDL.h>
@@ -108,6 +110,14 @@ TEST_F(InputShellTest, KeysPlayTheBattle) {
     EXPECT_FLOAT_EQ(after.y, before.y);
     EXPECT_FALSE(isFiring());
 
+    // Q: the first hero's super attack, as its button would (one item, used up).
+    Stash& stash = *GameCore::getInstance()->stash;
+    stash.setSuperattackItem(hero(0), 1);
+    scene->hud().updateProgressSuperAttack(hero(0), 1);
+    press("Q");
+    EXPECT_EQ(stash.getSuperattackItem(hero(0)), 0);
+    frame(30);
+
     press("P");
     EXPECT_TRUE(isOpen("pause"));
     EXPECT_TRUE(harness.isVisible("PausePopup"));
@@ -151,6 +161,9 @@ TEST_F(InputShellTest, ControllerPlaysTheBattle) {
     EXPECT_GT(after.y, before.y);
     button(SDL_CONTROLLER_BUTTON_A, false);
     EXPECT_FALSE(isFiring());
+
+    tap(SDL_CONTROLLER_BUTTON_X); // the battle speed, as the button under pause
+    EXPECT_TRUE(harness.settings().getBool(BattleSpeed::settingKey, false));
 
     tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(isOpen("pause"));
