@@ -8,6 +8,7 @@
 #include "engine/base/Threads.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SceneSandboxOverlay.h"
+#include "engine/render/AsyncImageLoader.h"
 #include "engine/render/FontTextMetrics.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/PicturePreloader.h"
@@ -52,6 +53,18 @@ Application::Application(ApplicationOptions options, Stage& stage)
     if (!options_.screenshot.empty() && !options_.frames) {
         options_.frames = 1;
     }
+    // The first scene's pictures decode while the window and its renderer are made, in the renderers'
+    // usual first format; the texture cache takes the decoding over.
+    auto firstPictures = std::make_unique<AsyncImageLoader>(SDL_PIXELFORMAT_ARGB8888);
+    std::vector<std::string> requested;
+    if (options_.firstPictures && (!isUnwatched() || !options_.screenshot.empty())) {
+        for (const std::string& path : options_.firstPictures()) {
+            if (const auto file = AssetFiles::shared().resolve(path)) {
+                firstPictures->request(path, *file);
+                requested.push_back(path);
+            }
+        }
+    }
     if (options_.headless) {
         offscreen_ = std::make_unique<OffscreenTarget>(options_.windowWidth, options_.windowHeight);
         renderer_ = std::make_unique<Renderer>(offscreen_->renderer(), AssetFiles::shared());
@@ -60,6 +73,7 @@ Application::Application(ApplicationOptions options, Stage& stage)
         openWindow();
         renderer_ = std::make_unique<Renderer>(*windowRenderer_, AssetFiles::shared());
     }
+    renderer_->textures().takeOver(std::move(firstPictures), requested);
     TextMetrics::install(std::make_shared<FontTextMetrics>(AssetFiles::shared()));
     PicturePreloader::install(&renderer_->textures());
     renderer_->textures().setLoadingAhead(!isUnwatched() || !options_.screenshot.empty());

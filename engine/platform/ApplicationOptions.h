@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +21,9 @@ struct ApplicationOptions {
     bool drawEveryFrame = false;
     // In the window too, every frame moves the game on by exactly 1/60 s (recorded and replayed runs).
     bool fixedStep = false;
+    // Asset paths of pictures the first scene draws, decoded while the window and its renderer are made;
+    // asked only when frames are drawn.
+    std::function<std::vector<std::string>()> firstPictures;
 };
 
 } // namespace engine

@@ -54,6 +54,11 @@ std::vector<AsyncImageLoader::Decoded> AsyncImageLoader::takeFinished() {
     return result;
 }
 
+void AsyncImageLoader::setPixelFormat(Uint32 pixelFormat) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pixelFormat_ = pixelFormat;
+}
+
 void AsyncImageLoader::waitUntilIdle() {
     decodeQueued();
     std::unique_lock<std::mutex> lock(mutex_);
@@ -100,8 +105,9 @@ void AsyncImageLoader::work() {
         Job job = std::move(queue_.front());
         queue_.pop_front();
         busyKeys_.push_back(job.key);
+        const Uint32 pixelFormat = pixelFormat_;
         lock.unlock();
-        DecodedPicture picture = job.file.empty() ? DecodedPicture{} : decodePicture(job.file, pixelFormat_);
+        DecodedPicture picture = job.file.empty() ? DecodedPicture{} : decodePicture(job.file, pixelFormat);
         lock.lock();
         busyKeys_.erase(std::find(busyKeys_.begin(), busyKeys_.end(), job.key));
         finished_.push_back({std::move(job.key), std::move(picture)});

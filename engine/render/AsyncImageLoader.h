@@ -35,6 +35,8 @@ public:
     void request(std::string key, std::filesystem::path file);
     // The results decoded so far, in the order they were finished.
     std::vector<Decoded> takeFinished();
+    // The format of the pictures decoded from now on.
+    void setPixelFormat(Uint32 pixelFormat);
     // Blocks until every queued file has been decoded.
     void waitUntilIdle();
     // Blocks until `key` has been decoded (taken or not), decoding it next if it still waits its turn.
@@ -51,7 +53,7 @@ private:
     // Without threads: decodes what is queued, on the caller's thread.
     void decodeQueued();
 
-    const Uint32 pixelFormat_;
+    Uint32 pixelFormat_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

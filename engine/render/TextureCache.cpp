@@ -26,7 +26,7 @@ const TextureCache::Picture& TextureCache::picture(const std::string& path) {
     }
     if (waiting_.count(path) != 0) {
         // Already decoding in the background: wait for it rather than decode it twice.
-        loader_.waitFor(path);
+        loader_->waitFor(path);
         storeDecoded();
         if (const auto known = textures_.find(path); known != textures_.end()) {
             return known->second;
@@ -62,15 +62,15 @@ void TextureCache::loadAsync(const std::string& path, Loaded done) {
         return;
     }
     if (const auto file = assets_.resolve(path)) {
-        loader_.request(path, *file);
+        loader_->request(path, *file);
         return;
     }
     // Nothing to decode: answer on the next finishAsyncLoads like any other load.
-    loader_.request(path, {});
+    loader_->request(path, {});
 }
 
 void TextureCache::storeDecoded() {
-    for (AsyncImageLoader::Decoded& decoded : loader_.takeFinished()) {
+    for (AsyncImageLoader::Decoded& decoded : loader_->takeFinished()) {
         // A synchronous get() may have loaded the picture meanwhile; keep that one.
         if (textures_.count(decoded.key) == 0) {
             store(decoded.key, std::move(decoded.picture));
@@ -101,7 +101,16 @@ void TextureCache::finishAsyncLoads() {
 }
 
 void TextureCache::waitForAsyncLoads() {
-    loader_.waitUntilIdle();
+    loader_->waitUntilIdle();
+}
+
+void TextureCache::takeOver(std::unique_ptr<AsyncImageLoader> loader,
+                            const std::vector<std::string>& requested) {
+    loader->setPixelFormat(pixelFormat_);
+    loader_ = std::move(loader);
+    for (const std::string& path : requested) {
+        waiting_.emplace(path, nullptr);
+    }
 }
 
 void TextureCache::remove(const std::string& path) {

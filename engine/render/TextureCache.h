@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     // Blocks until the background decoding is done (tests and the screenshot path).
     void waitForAsyncLoads();
 
+    // Goes on decoding in `loader`, which was decoding `requested` before this cache was made (while
+    // the window opened); from now on it decodes into the renderer's format.
+    void takeOver(std::unique_ptr<AsyncImageLoader> loader, const std::vector<std::string>& requested);
+
     void remove(const std::string& path);
     void clear();
 
@@ -61,7 +66,8 @@ private:
     std::multimap<std::string, Loaded> waiting_;
     std::vector<std::string> arrived_; // decoded and stored, callbacks not yet called
     bool loadingAhead_ = true;
-    AsyncImageLoader loader_{pixelFormat_}; // last member: its worker stops before the maps go
+    // Last member: its workers stop before the maps go.
+    std::unique_ptr<AsyncImageLoader> loader_ = std::make_unique<AsyncImageLoader>(pixelFormat_);
 };
 
 } // namespace engine

@@ -34,6 +34,9 @@ namespace {
 
 engine::ApplicationOptions applicationOptions(const LaunchOptions& launch) {
     engine::ApplicationOptions options;
+    if (!launch.level.empty()) {
+        options.firstPictures = [level = launch.level] { return LevelLaunch::firstPictures(level); };
+    }
     options.windowWidth = launch.windowWidth;
     options.windowHeight = launch.windowHeight;
     options.headless = launch.headless;

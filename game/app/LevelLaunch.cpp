@@ -37,6 +37,12 @@ LevelLaunch::~LevelLaunch() {
     engine::Scheduler::main().unscheduleUpdate(this);
 }
 
+std::vector<std::string> LevelLaunch::firstPictures(const std::string& level) {
+    const levelInfoStuct info = findLevel(level);
+    return info.isBonus ? std::vector<std::string>{}
+                        : std::vector{GameScene::backgroundPicture(info.background)};
+}
+
 void LevelLaunch::start(engine::Application& application, ScreenNavigator& navigator) {
     GameCore* core = GameCore::getInstance();
     core->setLayoutValues(engine::Stage::shared().visibleSize().width);

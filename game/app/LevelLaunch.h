@@ -3,6 +3,8 @@
 #include "game/app/LaunchOptions.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Application;
@@ -21,6 +23,10 @@ public:
 
     // Runs the battle as the first scene. Throws std::runtime_error for a level the map does not have.
     void start(engine::Application& application, ScreenNavigator& navigator);
+
+    // What the first frame of `level`'s battle waits for (its background), for the shell to decode while
+    // the window opens; nothing for a gallery. Throws std::runtime_error for a level the map does not have.
+    static std::vector<std::string> firstPictures(const std::string& level);
 
     // Battle seconds after which an autoplayed level counts as lost (a level nobody can finish).
     static constexpr float autoplayLimitSeconds = 900;

@@ -63,8 +63,7 @@ void GameScene::initGame() {
         progress->setPercent(0);
     }
     if (auto* background = findControl(layoutRoot, "bgPlaceholder")) {
-        auto picture = std::make_unique<engine::Sprite>(
-            "Interface/background" + std::to_string(levelManager->info.background) + ".png");
+        auto picture = std::make_unique<engine::Sprite>(backgroundPicture(levelManager->info.background));
         picture->setAnchorPoint({0.5f, 0.5f});
         background->addChild(std::move(picture));
     }
@@ -85,6 +84,10 @@ void GameScene::initGame() {
     views_.sortCharactersItemPosition();
     SoundHelper::getInstance()->playBattleSound();
     showTrainingText();
+}
+
+std::string GameScene::backgroundPicture(int background) {
+    return "Interface/background" + std::to_string(background) + ".png";
 }
 
 void GameScene::initResource() {

@@ -88,6 +88,8 @@ public:
     engine::Vec2 wallTo() const;
 
     static constexpr int shakeActionTag = 1354;
+    // The battle background picture of a level's `background` number.
+    static std::string backgroundPicture(int background);
 
     const int rebornSeconds = 5;
     const int rebornPrice = 4;

@@ -120,3 +120,22 @@ TEST_F(TextureCacheTest, CallbackMayRequestAnotherLoad) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, PicturesDecodedBeforeTheCacheArriveInItWithoutBeingAskedAgain) {
+    auto early = std::make_unique<AsyncImageLoader>(SDL_PIXELFORMAT_ABGR8888);
+    early->request("Pictures/a.png", *assets_.files().resolve("Pictures/a.png"));
+    cache_.takeOver(std::move(early), {"Pictures/a.png"});
+    bool answered = false;
+    cache_.loadAsync("Pictures/a.png", [&](bool found) { answered = found; });
+    cache_.waitForAsyncLoads();
+    cache_.finishAsyncLoads();
+    EXPECT_TRUE(answered);
+    ASSERT_TRUE(cache_.isLoaded("Pictures/a.png"))
+        << "stored as it arrived, though only the early loader asked";
+    EXPECT_EQ(*cache_.size("Pictures/a.png"), Size(30, 20));
+    EXPECT_TRUE(log_.empty());
+}
+
+} // namespace
