@@ -1,7 +1,6 @@
 #include "engine/ui/InputRouter.h"
 
 #include "engine/scene/OwnedListeners.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/FocusNavigator.h"
 
@@ -29,11 +28,9 @@ void InputRouter::deliver(const InputEvent& input) {
     }
     const auto action = static_cast<InputAction>(input.code);
     FocusNavigator& focus = FocusNavigator::shared();
-    if (focus.activeScope() == Stage::shared().runningScene()) {
-        const Listener listener = listeners().newest();
-        if (listener && listener(action, input.value)) {
-            return;
-        }
+    if (const Listener listener = listeners().of(focus.activeScope());
+        listener && listener(action, input.value)) {
+        return;
     }
     focus.handle(action, input.value);
 }

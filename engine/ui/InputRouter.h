@@ -7,12 +7,14 @@
 
 namespace engine {
 
-// Where key and controller input goes once the stage delivers it. While a popup (a focus scope) is
-// shown, it moves the focus between the popup's controls; otherwise the newest screen listener (the
-// battle's heroes and aim) takes what it wants first and the focus gets the rest. Main thread only.
+// Where key and controller input goes once the stage delivers it: to the listener of the focus's
+// scope (the newest popup shown, else the running scene: the battle's heroes and aim, the pause
+// popup's Pause), which takes what it wants, and the rest to the focus, which moves between the
+// scope's controls. Main thread only.
 class InputRouter {
 public:
-    // Answers true for an action it took. Replaces `owner`'s listener if it has one.
+    // Answers true for an action it took. `owner` is the scene or popup whose keys they are; replaces
+    // its listener if it has one.
     using Listener = std::function<bool(InputAction action, int value)>;
     static void addListener(const void* owner, Listener listener);
     static void removeListener(const void* owner);

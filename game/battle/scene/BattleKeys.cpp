@@ -1,8 +1,6 @@
 #include "game/battle/scene/BattleKeys.h"
 
 #include "engine/scene/ContentDrawing.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Stage.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/Widget.h"
@@ -41,13 +39,13 @@ protected:
 
 } // namespace
 
-BattleKeys::BattleKeys(Screen& screen) : screen_(screen) {
+BattleKeys::BattleKeys(Screen& screen, const engine::Node& scene) : screen_(screen), scene_(scene) {
     engine::InputRouter::addListener(
-        this, [this](engine::InputAction action, int value) { return handle(action, value); });
+        &scene_, [this](engine::InputAction action, int value) { return handle(action, value); });
 }
 
 BattleKeys::~BattleKeys() {
-    engine::InputRouter::removeListener(this);
+    engine::InputRouter::removeListener(&scene_);
 }
 
 bool BattleKeys::handle(engine::InputAction action, int value) {
@@ -111,7 +109,7 @@ bool BattleKeys::handle(engine::InputAction action, int value) {
 }
 
 void BattleKeys::advance(float dt) {
-    if (firing_ && engine::FocusNavigator::shared().activeScope() != engine::Stage::shared().runningScene()) {
+    if (firing_ && engine::FocusNavigator::shared().activeScope() != &scene_) {
         fire(false); // a popup came up over the held key: its release goes to the popup
     }
     const engine::Vec2 keys{(arrows_[3] ? 1.0f : 0.0f) - (arrows_[2] ? 1.0f : 0.0f),

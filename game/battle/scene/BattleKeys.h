@@ -43,7 +43,8 @@ public:
     static constexpr const char* cursorName = "aimCursor";
     static constexpr float cursorSpeed = 900; // design points a second, at full tilt
 
-    explicit BattleKeys(Screen& screen);
+    // `scene`: the screen's scene, whose keys these are.
+    BattleKeys(Screen& screen, const engine::Node& scene);
     ~BattleKeys();
     BattleKeys(const BattleKeys&) = delete;
     BattleKeys& operator=(const BattleKeys&) = delete;
@@ -64,6 +65,7 @@ private:
     void showCursor();
 
     Screen& screen_;
+    const engine::Node& scene_;
     engine::Vec2 aim_;
     engine::Vec2 stick_;                            // -1 to 1 each way
     bool arrows_[4] = {false, false, false, false}; // up, down, left, right

@@ -91,7 +91,7 @@ private:
     void leaveForMap();
 
     std::unique_ptr<BattleDialogs> dialogs_;
-    BattleKeys keys_{*this};
+    BattleKeys keys_{*this, *this};
     DroppedBonuses droppedBonuses_;
     bool aiming_ = false;
 };

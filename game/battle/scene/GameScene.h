@@ -165,5 +165,5 @@ private:
     BattleOutcome outcome_{*this};
     BattleFeel feel_{*this};
     BattleSpeed speed_{*this};
-    BattleKeys keys_{*this};
+    BattleKeys keys_{*this, *this};
 };

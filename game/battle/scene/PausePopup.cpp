@@ -1,6 +1,7 @@
 #include "game/battle/scene/PausePopup.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/InputRouter.h"
 #include "engine/ui/TextLabel.h"
 #include "game/battle/scene/BattlePopupActions.h"
 #include "game/battle/scene/BindingsPanel.h"
@@ -39,10 +40,21 @@ PausePopup::PausePopup(engine::Node* parent, bool showRestart) {
     onClick(layout, "btnMenu", [this] { runThenHide(*popup, menuCallback); });
     wireSoundSwitches(layout);
     BindingsPanel::addTo(*layout, bindingsCentre);
+    engine::InputRouter::addListener(popup, [this](engine::InputAction action, int value) {
+        if (action != engine::InputAction::Pause || value == 0) {
+            return false;
+        }
+        runThenHide(*popup, resumeCallback);
+        return true;
+    });
     if (!showRestart) {
         stackWithoutRestart();
     }
     popup->showPopup();
+}
+
+PausePopup::~PausePopup() {
+    engine::InputRouter::removeListener(popup);
 }
 
 void PausePopup::stackWithoutRestart() {

@@ -121,7 +121,7 @@ TEST_F(InputShellTest, KeysPlayTheBattle) {
     press("P");
     EXPECT_TRUE(isOpen("pause"));
     EXPECT_TRUE(harness.isVisible("PausePopup"));
-    press("Escape"); // the back key resumes
+    press("P"); // the pause key again resumes
     frame(30);
     EXPECT_EQ(harness.tryFind("PausePopup"), nullptr);
 }
