@@ -130,6 +130,16 @@ Node* FocusNavigator::activeScope() const {
     return running;
 }
 
+bool FocusNavigator::isInActiveScope(const Node& node) const {
+    const Node* scope = activeScope();
+    for (const Node* ancestor = &node; ancestor != nullptr; ancestor = ancestor->parent()) {
+        if (ancestor == scope) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Widget*> FocusNavigator::controls(Node& scope) {
     std::vector<Widget*> found;
     const Stage& stage = Stage::shared();

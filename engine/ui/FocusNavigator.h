@@ -33,6 +33,9 @@ public:
     // for an action that does not move the focus.
     bool handle(InputAction action, int value);
 
+    // `node` lies in the active scope.
+    bool isInActiveScope(const Node& node) const;
+
     // The focused control, nullptr when none is shown.
     Widget* focused() const;
     void clearFocus();

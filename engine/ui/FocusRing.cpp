@@ -6,7 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr Color4B ringColour{255, 214, 64, 255};
 constexpr Color4B edgeColour{40, 24, 0, 255};
 
 } // namespace
@@ -28,6 +27,9 @@ FocusRing::~FocusRing() {
 }
 
 void FocusRing::draw(DrawList& list, const AffineTransform& world, float displayedOpacity) const {
+    if (!navigator_.isInActiveScope(*this)) {
+        return; // a popup came up over its control: the ring waits behind it, unseen
+    }
     const Size size = contentSize();
     const auto alpha = [displayedOpacity](Color4B colour) {
         colour.a = static_cast<std::uint8_t>(static_cast<float>(colour.a) * displayedOpacity);
@@ -36,7 +38,7 @@ void FocusRing::draw(DrawList& list, const AffineTransform& world, float display
     const Rect outer{-margin - 2, -margin - 2, size.width + 2 * (margin + 2), size.height + 2 * (margin + 2)};
     drawFrame(list, world, outer, thickness + 4, alpha(edgeColour));
     const Rect inner{-margin, -margin, size.width + 2 * margin, size.height + 2 * margin};
-    drawFrame(list, world, inner, thickness, alpha(ringColour));
+    drawFrame(list, world, inner, thickness, alpha(colour));
 }
 
 } // namespace engine

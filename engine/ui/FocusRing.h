@@ -15,6 +15,7 @@ public:
 
     static constexpr float margin = 8;
     static constexpr float thickness = 5;
+    static constexpr Color4B colour{255, 214, 64, 255};
 
 protected:
     void draw(DrawList& list, const AffineTransform& world, float displayedOpacity) const override;

@@ -3,7 +3,10 @@
 #include "engine/base/DesktopNotificationHost.h"
 #include "engine/base/JniBridge.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/scene/DrawList.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/FocusRing.h"
 #include "game/core/Localization.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Stash.h"
@@ -165,4 +168,31 @@ TEST_F(MainMenuSceneTest, KeysAnswerTheQuestionTakeTheDailyGiftAndPlay) {
     ASSERT_EQ(focusedName(), "btnPlay");
     pressAction(engine::InputAction::Confirm);
     EXPECT_EQ(requested, std::vector<Navigation::Screen>{Navigation::Screen::Map});
+
+    // A popup opened by key hides the ring left behind it; the next key rings the popup's first control.
+    const auto ringDrawn = [] {
+        engine::DrawList list;
+        engine::Stage::shared().collectDrawList(list);
+        for (const engine::DrawBatch& batch : list.batches()) {
+            for (const engine::DrawVertex& corner : batch.vertices) {
+                if (corner.color.r == engine::FocusRing::colour.r &&
+                    corner.color.g == engine::FocusRing::colour.g &&
+                    corner.color.b == engine::FocusRing::colour.b) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    while (focusedName() != "btnSetting") {
+        pressAction(engine::InputAction::Next);
+    }
+    EXPECT_TRUE(ringDrawn());
+    pressAction(engine::InputAction::Confirm);
+    harness.stepSeconds(0.5f);
+    ASSERT_NE(popupNamed("SettingPopup"), nullptr);
+    EXPECT_FALSE(ringDrawn());
+    pressAction(engine::InputAction::Next);
+    EXPECT_EQ(focusedName(), "btnClose");
+    EXPECT_TRUE(ringDrawn());
 }
