@@ -84,15 +84,6 @@ int hitPointsLeftPercent(const Level& level) {
     return whole > 0 ? static_cast<int>(left * 100 / whole) : 0;
 }
 
-// The shop would take gold now: an upgrade step is affordable, or the purse is rich enough for items.
-bool shopWantsGold() {
-    const int gold = GameCore::getInstance()->stash->gold;
-    return SpendingPolicy::buysSuperAttacks(gold) ||
-           SpendingPolicy::cheapestStep(GameCore::getInstance()->store->getCategoryItems(shopCategoryWeapons),
-                                        gold)
-               .has_value();
-}
-
 } // namespace
 
 JourneyAutoplayer::JourneyAutoplayer(std::ostream& out, int untilLevel, int lossLimit)
@@ -216,7 +207,7 @@ void JourneyAutoplayer::onMap(MapScene& map) {
         finish("no level left to play");
         return;
     }
-    if (!shopVisited_ && shopWantsGold()) {
+    if (!shopVisited_ && shopWantsToBuy()) {
         if (engine::Node* shop = findShown(map, "btnShop")) {
             shopVisited_ = true;
             tap(*shop);
@@ -298,13 +289,24 @@ void JourneyAutoplayer::onShop(ShopScene& shop) {
     }
 }
 
+// The shop would take something now: an upgrade step is affordable in gold or in the money play
+// earned, or the purse is rich enough for items.
+bool JourneyAutoplayer::shopWantsToBuy() const {
+    const Stash& stash = *GameCore::getInstance()->stash;
+    return SpendingPolicy::buysSuperAttacks(stash.gold) ||
+           SpendingPolicy::nextPurchase(GameCore::getInstance()->store->getCategoryItems(shopCategoryWeapons),
+                                        stash.gold, earnedMoney_.spendable(stash.money))
+               .has_value();
+}
+
 // One purchase by the policy among the list's rows (they follow the store's listing), or a drag of
 // the list towards the row when it is out of sight.
 bool JourneyAutoplayer::buyIn(ShopScene& shop, const std::string& category) {
     auto* list = findNodeByName<engine::ScrollView>(&shop, "scrollView");
     const Stash& stash = *GameCore::getInstance()->stash;
     const auto purchase =
-        SpendingPolicy::cheapestStep(GameCore::getInstance()->store->getCategoryItems(category), stash.gold);
+        SpendingPolicy::nextPurchase(GameCore::getInstance()->store->getCategoryItems(category), stash.gold,
+                                     earnedMoney_.spendable(stash.money));
     if (list == nullptr || !purchase) {
         return false;
     }
@@ -327,17 +329,21 @@ bool JourneyAutoplayer::buyIn(ShopScene& shop, const std::string& category) {
         return true;
     }
     const int gold = stash.gold;
+    const int money = stash.money;
     tap(*buy);
     goldSpent_ += gold - stash.gold;
-    return gold != stash.gold;
+    earnedMoney_.spent(money - stash.money);
+    return gold != stash.gold || money != stash.money;
 }
 
 JourneyAutoplayer::Phase JourneyAutoplayer::playToGameOver(engine::Scene& scene, const Level& level,
                                                            float dt) {
+    const Stash& stash = *GameCore::getInstance()->stash;
     if (playedScene_ != &scene) {
         playedScene_ = &scene;
         reported_ = false;
         lastScene_ = &scene;
+        earnedMoney_.playBegins(stash.money);
     }
     if (!player_->isFinished()) {
         player_->step(dt);
@@ -353,6 +359,7 @@ JourneyAutoplayer::Phase JourneyAutoplayer::playToGameOver(engine::Scene& scene,
     if (!reported_) {
         reported_ = true;
         sinceAction_ = 0;
+        earnedMoney_.playEnds(stash.money);
         return Phase::Over;
     }
     sinceAction_ += dt;
@@ -395,7 +402,7 @@ void JourneyAutoplayer::leaveBattle(GameScene& scene) {
     const Level& level = scene.level();
     const bool won = scene.outcome().result() && scene.outcome().result()->won;
     engine::Node* next = findShown(scene, "btnNext");
-    if (won && next != nullptr && !scene.openShopAfterGameOver && !shopWantsGold() &&
+    if (won && next != nullptr && !scene.openShopAfterGameOver && !shopWantsToBuy() &&
         MapLevels().getNextLevel(level.info.number).name == nextLevel()) {
         enteredByNext_ = true;
         tap(*next);
@@ -429,8 +436,9 @@ void JourneyAutoplayer::finish(const std::string& reason) {
     line << "journey: " << reason << "; " << battles_ << " battles, " << wins_ << " won, " << galleries_
          << " galleries, " << std::fixed << std::setprecision(1) << battleSeconds_ << " battle s, "
          << gallerySeconds_ << " gallery s, " << battles_ - byNext_ << " started from the map, " << byNext_
-         << " by next, waited " << waitedSeconds_ << " s for energy, gold spent " << goldSpent_ << ", gold "
-         << stash.gold << ", money " << stash.money;
+         << " by next, waited " << waitedSeconds_ << " s for energy, gold spent " << goldSpent_
+         << ", money earned " << earnedMoney_.earned() << ", money spent " << earnedMoney_.spentSoFar()
+         << ", gold " << stash.gold << ", money " << stash.money;
     summary_ = line.str();
     out_ << summary_ << std::endl;
 }

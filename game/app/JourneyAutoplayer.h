@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/app/SpendingPolicy.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -25,11 +26,12 @@ class ShopScene;
 // touches, as a player would. It answers the reminder question, takes the daily gift, opens the map,
 // starts the next open level (paying its energy, and waiting on the wall clock when there is none),
 // lets the battle autoplayer fight, plays each gallery from the map as it opens, follows the shop
-// tutorial and spends gold by SpendingPolicy. After a win it takes the game over's "Next" (no energy)
-// when that leads to the next level it would play and the shop has nothing for it; otherwise it leaves
-// by the map. It stops when the goal level (60 unless asked otherwise) is won, a level is lost
-// `lossLimit` times in a row, a battle passes its time limit, or a screen gives it nothing to do. One
-// line per battle and per gallery, and a summary, go to `out`.
+// tutorial and spends gold, and the money play paid it (never money bought or given at the start), by
+// SpendingPolicy. After a win it takes the game over's "Next" (no energy) when that leads to the next
+// level it would play and the shop has nothing for it; otherwise it leaves by the map. It stops when
+// the goal level (60 unless asked otherwise) is won, a level is lost `lossLimit` times in a row, a
+// battle passes its time limit, or a screen gives it nothing to do. One line per battle and per
+// gallery, and a summary, go to `out`.
 //
 // The wall clock is its own: a fake one started at a fixed time and moved by the frames, and forward
 // by the refill time when energy runs out, so a seed gives the same journey every time.
@@ -65,6 +67,7 @@ private:
     bool answerPopup(engine::Scene& scene);
     void onMap(MapScene& map);
     void onShop(ShopScene& shop);
+    bool shopWantsToBuy() const;
     bool buyIn(ShopScene& shop, const std::string& category);
     void dragTowards(const engine::ScrollView& window, engine::Vec2 target);
     bool continueDrag();
@@ -103,6 +106,7 @@ private:
     double gallerySeconds_ = 0;
     std::int64_t waitedSeconds_ = 0;
     int goldSpent_ = 0;
+    PlayEarnedMoney earnedMoney_;
     bool finished_ = false;
     bool wonTheGoal_ = false;
     std::string summary_;

@@ -2,7 +2,7 @@
 """The balance report: plays the whole-game journey (`ostrevan --autoplay --headless --fast`) for
 several seeds in parallel processes, each on a data directory of its own, and writes one row per
 level (win rate, tries, battle seconds, hit points left, gold earned, spent and still asked by the
-shop, starts by Next) as Markdown and CSV, a PNG chart of the difficulty curve, and the levels that
+shop, money spent, starts by Next) as Markdown and CSV, a PNG chart of the difficulty curve, and the levels that
 stand out (a win rate more than 20 points below both neighbours, or a wall where a journey stopped).
 
     balance_report.py --game build/release/game/ostrevan --seeds 8 --out build/balance
@@ -120,7 +120,7 @@ def read_logs(folder, seeds=None):
 
 
 COLUMNS = ["level", "seeds", "won by", "win %", "tries", "battle s", "hp left %", "gold earned",
-           "gold spent", "shop asks", "by next"]
+           "gold spent", "shop asks", "money spent", "by next"]
 
 
 def table_rows(rows):
@@ -134,7 +134,8 @@ def table_rows(rows):
         asks = f"{sum(row.shop_asks) / len(row.shop_asks):.0f}" if row.shop_asks else ""
         cells.append([row.level.replace("level_", ""), str(row.reached), str(row.won_by), f"{row.win_rate:.0f}",
                       f"{row.tries / row.reached:.2f}", f"{row.mean(row.seconds):.1f}", hp,
-                      f"{row.mean(row.reward):.0f}", f"{row.mean(row.spent):.0f}", asks, str(row.by_next)])
+                      f"{row.mean(row.reward):.0f}", f"{row.mean(row.spent):.0f}", asks,
+                      f"{row.mean(row.money_spent):.1f}", str(row.by_next)])
     return cells
 
 
@@ -155,7 +156,8 @@ def write_report(journeys, out, until):
     lines = [f"# Journey balance: {len(journeys)} seeds, levels 1 to {until}", "",
              "Per level, means per seed that played it; win % is wins over tries; gold spent is the shop's "
              "take just before the level's battles; shop asks is the gold its open upgrade steps still cost "
-             "after the level; by next counts the battles started by the game over's Next (no energy).", "",
+             "after the level; money spent is the shop's take of money just before the level's battles; "
+             "by next counts the battles started by the game over's Next (no energy).", "",
              "| " + " | ".join(COLUMNS) + " |", "|" + "---|" * len(COLUMNS)]
     lines += ["| " + " | ".join(cell) + " |" for cell in cells]
     lines += ["", f"{battles} battles, {by_next} started by Next (energy saved: {by_next}), "

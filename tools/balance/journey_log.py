@@ -37,6 +37,7 @@ class Battle:
     via_next: bool
     shop_asks: int
     spent_before: int = None  # gold spent in the shop since the previous line; None for the first
+    money_spent_before: int = None  # money likewise (battles pay none; galleries' lines carry theirs)
 
 
 @dataclass
@@ -62,18 +63,19 @@ class Journey:
 def parse_journey(seed, lines):
     """One seed's journey from its output lines; lines it does not know are passed over."""
     journey = Journey(seed)
-    gold = None
+    gold = money = None
     for line in lines:
         line = line.rstrip("\n")
         if m := BATTLE.match(line):
-            reward, after = int(m["reward"]), int(m["gold"])
+            reward, after, money_after = int(m["reward"]), int(m["gold"]), int(m["money"])
             journey.battles.append(Battle(
                 m["level"], m["outcome"] == "won", float(m["seconds"]), int(m["hp"]), reward, after,
-                m["via"] == "next", int(m["asks"]), None if gold is None else gold + reward - after))
-            gold = after
+                m["via"] == "next", int(m["asks"]), None if gold is None else gold + reward - after,
+                None if money is None else money - money_after))
+            gold, money = after, money_after
         elif m := GALLERY.match(line):
             journey.galleries.append(Gallery(m["level"], float(m["seconds"]), int(m["collected"])))
-            gold = int(m["gold"])
+            gold, money = int(m["gold"]), int(m["money"])
         elif m := SUMMARY.match(line):
             journey.summary = line
             reason = m["reason"]
@@ -96,6 +98,7 @@ class LevelRow:
     hp_left: list = field(default_factory=list)  # of the wins
     reward: int = 0      # gold paid over all seeds
     spent: int = 0       # gold spent in the shop just before its battles
+    money_spent: int = 0  # money likewise
     shop_asks: list = field(default_factory=list)  # after each seed's last battle of it
     by_next: int = 0     # battles started by Next
     walls: list = field(default_factory=list)  # seeds that stopped here
@@ -120,6 +123,7 @@ def level_rows(journeys, until=60):
             row.seconds += battle.seconds
             row.reward += battle.reward
             row.spent += battle.spent_before or 0
+            row.money_spent += battle.money_spent_before or 0
             row.by_next += battle.via_next
             if battle.won:
                 row.hp_left.append(battle.hp_left)

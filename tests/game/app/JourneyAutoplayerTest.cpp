@@ -93,7 +93,12 @@ TEST_F(JourneyAutoplayerTest, ASeedPlaysTheSameJourneyTwice) {
 
 // The first gallery opens with level 9: the journey plays it from the map before level 10, its money is
 // credited, and it is saved as played; a win goes on by "Next" only where that is the way the map goes.
-TEST_F(JourneyAutoplayerTest, TheFirstGalleryIsPlayedFromTheMapBeforeTheNextLevel) {
+// The gallery's money pays the money step of hero 1's holder, whose last gold step was bought just
+// before the gallery; money the purse held before the journey (as if bought) would have paid it then.
+TEST_F(JourneyAutoplayerTest, TheFirstGalleryIsPlayedFromTheMapBeforeTheNextLevelAndItsMoneySpent) {
+    constexpr int bought = 500;
+    fs::create_directories(folder / "gallery");
+    engine::SettingsStore(folder / "gallery" / "settings.sqlite3").setInt("money", bought);
     ASSERT_EQ(journey("gallery", 10, 1), 0);
     const auto at = [&](const std::string& prefix) {
         return std::find_if(lines.begin(), lines.end(),
@@ -122,12 +127,17 @@ TEST_F(JourneyAutoplayerTest, TheFirstGalleryIsPlayedFromTheMapBeforeTheNextLeve
     EXPECT_GT(collected, 0);
     const std::size_t money = level9->find(", money ");
     ASSERT_NE(money, std::string::npos);
-    EXPECT_EQ(moneyAfter, std::stoi(level9->substr(money + 8)) + collected);
+    EXPECT_EQ(std::stoi(level9->substr(money + 8)), bought) << "spent before the gallery: " << *level9;
+    EXPECT_EQ(moneyAfter, bought + collected);
     EXPECT_NE(lines.back().find("; 10 battles, 10 won, 1 galleries, "), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find(", money earned " + std::to_string(collected) + ", money spent 10, "),
+              std::string::npos)
+        << lines.back();
 
     const engine::SettingsStore store(folder / "gallery" / "settings.sqlite3");
     EXPECT_EQ(store.getInt("level_progresslevel_9_bonus", 0), 1);
-    EXPECT_EQ(store.getInt("money", -1), moneyAfter);
+    EXPECT_EQ(store.getInt("shop_item_progresscharacter-1holder", 0), 4);
+    EXPECT_EQ(store.getInt("money", -1), moneyAfter - 10);
 }
 
 } // namespace

@@ -14,9 +14,9 @@ import balance_report  # noqa: E402
 import journey_log  # noqa: E402
 
 
-def battle(level, won, gold, reward=100, via="map", asks=500, hp=80, seconds=20.0):
+def battle(level, won, gold, reward=100, via="map", asks=500, hp=80, seconds=20.0, money=1):
     return (f"level_{level}: {'won' if won else 'lost'}, {seconds:.1f} s, waves 3/3, hp left {hp}%, "
-            f"reward {reward}, gold {gold}, money 1, via {via}, shop asks {asks}\n")
+            f"reward {reward}, gold {gold}, money {money}, via {via}, shop asks {asks}\n")
 
 
 def summary(reason):
@@ -51,6 +51,12 @@ class JourneyLogTest(unittest.TestCase):
         first = journey_log.parse_journey(9, [battle(1, True, 150), battle(2, True, 120, reward=50)])
         self.assertEqual([b.spent_before for b in first.battles], [None, 80])
         self.assertEqual(first.wall, "level_2")  # no summary: the game stopped there
+        # Money: the money of the line before (a gallery's, with its loot) - the money after.
+        paid = journey_log.parse_journey(9, [
+            battle(1, True, 150), "level_1_bonus: gallery, 80.0 s, collected 410 money, gold 150, money 411\n",
+            battle(2, True, 250, money=396), battle(3, True, 350, money=396)])
+        self.assertEqual([b.money_spent_before for b in paid.battles], [None, 15, 0])
+        self.assertEqual(journey_log.level_rows([paid], until=3)[1].money_spent, 15)
 
     def test_a_spike_below_both_neighbours_and_a_wall_are_named(self):
         named = journey_log.outliers(journey_log.level_rows(self.journeys(), until=5))
