@@ -12,7 +12,9 @@ GATLING = [(-120, -40), (-20, -40), (-20, -70), (20, -70), (20, -40), (110, -36)
            (110, 6), (230, 6), (230, 24), (110, 24), (100, 44), (-120, 40)]
 CANNON = [(-160, -55), (-40, -55), (-40, -85), (10, -85), (10, -55), (120, -45), (260, -40), (280, -55), (280, 55), (260, 40),
           (120, 45), (-160, 55)]
-VORHALT_GROWTH = 1.15
+VORHALT_GROWTH = 1.1
+VORHALT_BULK = 2.1
+VORHALT_LEGS = 0.7
 
 
 def flash(rig, x, size):
@@ -95,9 +97,10 @@ def vorhalt():
     """boss-2: a horned siege brute with a shoulder-high cannon; the more he is hurt (hit1 to hit5) the
     more cracks and fire show. "hit5" is also his death."""
     look = dict(shirt=PURPLE_DARK, sleeve=PURPLE, pants=BLACK, boots=BLACK, glove=BLACK, forearm=PURPLE_DARK, skin=ENEMY_GREY, belt=GOLD)
-    # Drawn a size above the spider and the other bosses' bulk; the skeleton's box (what a touch or
-    # the wall meets) stays the size it was, so no hit changes.
-    f = Humanoid("boss-2", 720 * VORHALT_GROWTH, look, flip=True, bulk=1.9)
+    # A squat brute, broader and heavier than the other bosses, drawn inside his box: the box (what a
+    # touch or the wall meets) keeps its size, so short legs and horns swept to the sides keep his head
+    # and horns in it and a touch on his body hits. Only the cannon reaches out past it, as guns do.
+    f = Humanoid("boss-2", 720 * VORHALT_GROWTH, look, flip=True, bulk=VORHALT_BULK, legs=VORHALT_LEGS)
     f.rig.width, f.rig.height = 0.55 * 720 * 1.7, 720
     h = f.h
     cracks = ["crack%d" % n for n in range(2, 6)]
@@ -114,8 +117,8 @@ def vorhalt():
     def head(f):
         r = f.head_r
         f.rig.part("helm", "head", "poly", [(-1.15 * r, 0.4 * r), (1.2 * r, 0.5 * r), (1.15 * r, 1.6 * r), (0.2 * r, 2.15 * r), (-1.1 * r, 1.8 * r)], BLACK)
-        f.rig.part("hornB", "head", "poly", [(-0.6 * r, 1.9 * r), (-1.6 * r, 3.0 * r), (-0.1 * r, 2.1 * r)], STEEL_LIGHT)
-        f.rig.part("hornF", "head", "poly", [(0.5 * r, 1.9 * r), (1.3 * r, 3.1 * r), (0.9 * r, 1.7 * r)], STEEL_LIGHT)
+        f.rig.part("hornB", "head", "poly", [(-0.7 * r, 1.5 * r), (-2.0 * r, 2.1 * r), (-0.5 * r, 1.95 * r)], STEEL_LIGHT)
+        f.rig.part("hornF", "head", "poly", [(0.6 * r, 1.5 * r), (1.9 * r, 2.1 * r), (0.6 * r, 1.95 * r)], STEEL_LIGHT)
         f.rig.part("eyes", "head", "poly", [(0.35 * r, 1.05 * r), (1.15 * r, 1.15 * r), (1.12 * r, 1.35 * r), (0.4 * r, 1.3 * r)], GREEN_GLOW, width=5)
 
     def weapon(f):

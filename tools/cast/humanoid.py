@@ -14,14 +14,15 @@ class Humanoid:
     `look` gives the colours: skin, shirt, sleeve, pants, boots, and optional extras the caller draws
     through the hooks. Proportions are a chunky cartoon: big head, short legs, wide chest."""
 
-    def __init__(self, name, height, look, flip=False, bulk=1.0):
+    def __init__(self, name, height, look, flip=False, bulk=1.0, legs=1.0):
+        """`legs`: the legs' length as a share of the usual (a squat brute stands on short ones)."""
         self.h = height
         self.look = look
         self.bulk = bulk
         h = height
         self.foot_h = 0.05 * h
-        self.shin = 0.19 * h
-        self.thigh = 0.19 * h
+        self.shin = 0.19 * h * legs
+        self.thigh = 0.19 * h * legs
         self.hip_y = self.foot_h + self.shin + self.thigh
         self.torso = 0.29 * h
         self.head_r = 0.115 * h

@@ -2,6 +2,7 @@
 
 #include "BattleSceneTest.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/scene/DrawList.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -124,6 +125,32 @@ TEST_F(BattleFeelTest, ACollectedBonusFliesToItsHerosCountAndGoes) {
     EXPECT_LT(centreOf(*flight).distance(counter), 0.1f * bonus.distance(counter));
     harness.stepSeconds(CollectFlight::burstSeconds + 0.1f);
     EXPECT_EQ(scene->childByName(CollectFlight::name), nullptr);
+}
+
+// A touch hits an enemy inside its box, so the boss drawn larger than the others must still be drawn
+// inside his: his head and horns too, and his back, through the whole of his walk.
+TEST_F(BattleFeelTest, VorhaltWalkingIsDrawnInsideTheBoxATouchMeets) {
+    start(description({1}));
+    const long id = 1000;
+    scene->views().respawnEnemy(id, "boss-2", "walk");
+    placeEnemy(id, centreOf(*scene->enemiesField));
+    const engine::Rect box = BattleGeometry::boxRect(*findControl(scene->enemyNodes.at(id), "box"));
+    const engine::SkeletonAnimation& figure = *scene->enemySkeletons.at(id);
+    for (int step = 0; step < 12; ++step) {
+        harness.stepSeconds(0.1f);
+        engine::DrawList list;
+        figure.visit(list, figure.parent()->worldTransform(), 1);
+        float top = box.minY();
+        float back = box.minX();
+        for (const engine::DrawBatch& batch : list.batches()) {
+            for (const engine::DrawVertex& vertex : batch.vertices) {
+                top = std::max(top, vertex.position.y);
+                back = std::max(back, vertex.position.x);
+            }
+        }
+        EXPECT_LE(top, box.maxY()) << "step " << step;
+        EXPECT_LE(back, box.maxX()) << "step " << step;
+    }
 }
 
 } // namespace
