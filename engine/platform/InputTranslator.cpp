@@ -23,6 +23,12 @@ int stickPosition(int raw) {
     return sign * (scaled / stickStep) * stickStep;
 }
 
+// A held arrow or Tab steps on through a menu as the key repeats; a held confirm presses once.
+bool repeats(InputAction action) {
+    return action == InputAction::Up || action == InputAction::Down || action == InputAction::Left ||
+           action == InputAction::Right || action == InputAction::Next || action == InputAction::Previous;
+}
+
 InputEvent press(InputAction action, bool down) {
     return InputEvent::action(static_cast<int>(action), down ? 1 : 0);
 }
@@ -59,7 +65,7 @@ std::optional<InputEvent> InputTranslator::translate(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const auto bound = keys_.find(event.key.keysym.sym);
-        if (bound == keys_.end() || event.key.repeat != 0) {
+        if (bound == keys_.end() || (event.key.repeat != 0 && !repeats(bound->second))) {
             return std::nullopt;
         }
         return press(bound->second, event.type == SDL_KEYDOWN);

@@ -14,7 +14,8 @@ namespace engine {
 // its position on each axis (AimX, AimY, -1000 to 1000 past a dead zone, in steps so that a resting
 // stick does not flood the frame), the controller's "b" and "back" the back key. Opens each game
 // controller as it is plugged in (those present at start arrive as plugged in too) and closes it
-// when it goes. Key repeats are no new presses. Esc, F11 and unbound keys stay with the shell.
+// when it goes. A held key's repeats are no new presses, but for the arrows and Tab (menus step on).
+// Esc, F11 and unbound keys stay with the shell.
 class InputTranslator {
 public:
     InputTranslator();

@@ -66,7 +66,8 @@ TEST(InputTranslatorTest, KeysButtonsAndTheStickBecomeActions) {
     } cases[] = {
         {"a hero key", key("3", SDL_KEYDOWN), {code(InputAction::Hero3), 1}},
         {"its release", key("3", SDL_KEYUP), {code(InputAction::Hero3), 0}},
-        {"a held key repeating", key("Space", SDL_KEYDOWN, 1), {-1, -1}},
+        {"a held confirm repeating", key("Space", SDL_KEYDOWN, 1), {-1, -1}},
+        {"a held arrow repeating: a step more", key("Down", SDL_KEYDOWN, 1), {code(InputAction::Down), 1}},
         {"an unbound key (by name to KeyPress)", key("F", SDL_KEYDOWN), {-1, -1}},
         {"the pad's A",
          button(SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLERBUTTONDOWN),
