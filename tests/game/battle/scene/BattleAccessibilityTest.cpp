@@ -177,4 +177,42 @@ TEST_F(BattleAccessibilityTest, TheHudAtOneHundredAndFiftyPercentInBothLanguages
     }
 }
 
+// The hero card the battle opens (a lesson, a touch on a hero), for every hero, text size and language.
+TEST_F(BattleAccessibilityTest, TheHeroCardsParagraphsStartAtOneEdgeAndKeepInsideTheirWellsAtEveryTextSize) {
+    RenderedStage stage;
+    GameCore::getInstance()->setLayoutValues(RenderedStage::width); // popups in the middle, as in the game
+    start(description({1, 2, 3, 4}));
+    for (const float scale : {1.0f, 1.5f}) {
+        engine::TextLabel::setTextScale(scale);
+        for (const std::string language : {"en", "ru"}) {
+            Localization::getInstance()->setLocale(language);
+            for (const std::string hero : {"character-1", "character-2", "character-3", "character-4"}) {
+                scene->showPopupInfoCharacter(hero);
+                harness.stepSeconds(0.5f);
+                const std::string shown = hero + " in " + language + " at " + std::to_string(scale);
+                const engine::Rect heroText = harness.find("labelInfoCharacter").worldBoundingBox();
+                const engine::Rect attack = harness.find("labelInfoSa1").worldBoundingBox();
+                const engine::Rect detail = harness.find("labelInfoSa2").worldBoundingBox();
+                const engine::Rect heroWell = harness.find("heroWell").worldBoundingBox();
+                const engine::Rect attackWell = harness.find("saWell").worldBoundingBox();
+                // One column: a short paragraph is not pushed right by centring.
+                EXPECT_NEAR(attack.minX(), detail.minX(), 1) << shown;
+                EXPECT_LE(attack.maxY(), attackWell.maxY()) << shown;
+                EXPECT_GE(attack.minY(), detail.maxY()) << shown;
+                EXPECT_GE(detail.minY(), attackWell.minY() + 10) << shown;
+                EXPECT_GE(heroText.minY(), heroWell.minY() + 10) << shown;
+                EXPECT_GE(heroText.minX(), heroWell.minX()) << shown;
+                EXPECT_LE(heroText.maxX(), heroWell.maxX()) << shown;
+                EXPECT_LE(attack.maxX(), attackWell.maxX()) << shown;
+                if (hero == "character-4") {
+                    EXPECT_TRUE(
+                        stage.shoot("hero-card-" + language + "-" + std::to_string(int(scale * 100))));
+                }
+                harness.tap("btnClose");
+                harness.stepSeconds(0.5f);
+            }
+        }
+    }
+}
+
 } // namespace
