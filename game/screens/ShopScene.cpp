@@ -34,6 +34,9 @@ constexpr float tapTolerance = 5;
 // Where a row's buy buttons sit, and the parameter each buys.
 constexpr std::pair<const char*, int> buyHolders[] = {
     {"progressLeft", 0}, {"progressRight", 1}, {"progressMiddle", 0}};
+// A hero's sub-tab title: ink on the orange of the chosen tab, cream on the dark blue of the others.
+constexpr engine::Color3B chosenTabTitle{31, 39, 64};
+constexpr engine::Color3B restingTabTitle{255, 246, 226};
 
 std::string heroTabName(int hero) {
     return "btn" + std::to_string(hero);
@@ -117,6 +120,7 @@ void ShopScene::showHeroTabs(bool shown, int hero) {
     for (int i = 1; i <= heroCount; ++i) {
         if (auto* tab = findNodeByName<engine::Button>(layoutRoot, heroTabName(i))) {
             tab->setBright(i == hero);
+            tab->setTitleColor(i == hero ? chosenTabTitle : restingTabTitle);
         }
     }
 }

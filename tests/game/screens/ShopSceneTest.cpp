@@ -1,5 +1,6 @@
 #include "game/screens/ShopScene.h"
 
+#include "RenderedStage.h"
 #include "ScreenTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
@@ -10,12 +11,27 @@
 #include "game/popup/Navigation.h"
 #include "game/popup/findNodeByName.h"
 
+#include <cmath>
+
 namespace {
 
 // Prices of the shipped catalog that the tests lean on.
 constexpr int firstDamageStep = 80;  // "character-1" damage, step 1, gold
 constexpr int superAttackPrice = 10; // every super-attack item, gold
 constexpr int mineUnlockPrice = 15;  // money
+
+// How far apart two colours read, from 1 (the same) to 21 (black on white).
+double contrast(engine::Color3B a, engine::Color3B b) {
+    auto luminance = [](engine::Color3B c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -249,6 +265,29 @@ TEST_F(ShopSceneTest, HeroSubTabsCarryTheHeroesNamesAndTheBrightOneMatchesTheLis
     EXPECT_TRUE(harness.isVisible("btn1"));
     EXPECT_EQ(shop->shownCategory(), "weapons");
     EXPECT_EQ(heroTabsBright(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(ShopSceneTest, EveryHeroTabsTitleReadsClearlyOnItsTabChosenOrNot) {
+    RenderedStage stage;
+    open();
+    for (const char* chosen : {"", "btn2"}) {
+        if (*chosen) {
+            harness.tap(chosen);
+        }
+        for (int i = 1; i <= 4; ++i) {
+            auto& tab = harness.findAs<engine::Button>("btn" + std::to_string(i));
+            engine::TextLabel& title = tab.titleLabel();
+            // What stands behind the title, in the tab's middle, drawn without it.
+            const engine::Rect box = tab.worldBoundingBox();
+            title.setVisible(false);
+            stage.draw();
+            title.setVisible(true);
+            const engine::Color4B behind =
+                stage.pixel({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+            EXPECT_GE(contrast(title.color(), {behind.r, behind.g, behind.b}), 4.5)
+                << tab.name() << (*chosen ? std::string(" with ") + chosen + " chosen" : " with none chosen");
+        }
+    }
 }
 
 TEST_F(ShopSceneTest, TabsSlideTheChosenOneOut) {
