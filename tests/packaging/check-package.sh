@@ -33,7 +33,8 @@ opened_libraries=$(strings "$program" | grep -E '^lib(avformat|avcodec|swscale|a
   fail "the program does not name the video and sound libraries it opens: $opened_libraries"
 while read -r library; do
   path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
-  [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
+  # awk reads to the end: leaving early would fail ldconfig on a closed pipe, and the script with it.
+  [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found { print $NF; found = 1 }')
   [ -n "$path" ] || fail "$library does not resolve"
   owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null) ||
     fail "no Debian package owns $path"

@@ -22,7 +22,10 @@ run_installed_game() {
   (
     cd "$work/home"
     export HOME=$work/home XDG_DATA_HOME=$work/home/data
-    "$game" --help | grep -qxF "Assets: $assets" || fail "the installed game does not read $assets"
+    # Read whole before searching: grep -q stops at its match, and the game writing on into a closed pipe
+    # fails the pipeline.
+    help=$("$game" --help)
+    grep -qxF "Assets: $assets" <<<"$help" || fail "the installed game does not read $assets"
     "$game" --headless --fast --start menu --frames 60 --screenshot "$work/menu.png" ||
       fail "the installed game exited with $?"
   )
