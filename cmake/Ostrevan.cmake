@@ -68,3 +68,29 @@ file(RELATIVE_PATH OSTREVAN_INSTALLED_ASSETS "${CMAKE_INSTALL_FULL_BINDIR}"
 # Installing and packaging take what was built and never start a build themselves: CPack runs in the
 # test command beside other tests, and scripts/package builds only what the package holds.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+# ostrevan_window_test_settings()
+# Tests that open a real window run under a virtual display (xvfb-run) whenever it is installed, and on the
+# current display when OSTREVAN_DISPLAY_TESTS asks for them without it. Sets in the caller's scope:
+# window_tests (whether they can run here), on_display (the command prefix that gives them a display) and
+# display_env: SDL's dummy sound driver (virtual displays have no sound card) and, in the sanitizer build, no
+# leak check (SDL loads the X11 and GL libraries itself and unloads them at exit, where they leak and can no
+# longer be named in a suppression; leaks of ours are caught by the headless tests of the same code).
+function(ostrevan_window_test_settings)
+  find_program(XVFB_RUN xvfb-run)
+  set(prefix "")
+  if(XVFB_RUN)
+    set(prefix ${XVFB_RUN} -a)
+  endif()
+  set(env "SDL_AUDIODRIVER=dummy")
+  if(OSTREVAN_SANITIZE)
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  if(XVFB_RUN OR OSTREVAN_DISPLAY_TESTS)
+    set(window_tests TRUE PARENT_SCOPE)
+  else()
+    set(window_tests FALSE PARENT_SCOPE)
+  endif()
+  set(on_display "${prefix}" PARENT_SCOPE)
+  set(display_env "${env}" PARENT_SCOPE)
+endfunction()
