@@ -6,6 +6,7 @@
 #include "game/core/Localization.h"
 #include "game/popup/Navigation.h"
 #include "game/screens/SplashScene.h"
+#include "tests/game/screens/RenderedStage.h"
 #include "tests/game/screens/ScreenTest.h"
 
 #include <vector>
@@ -60,6 +61,44 @@ TEST_F(LoaderSceneTest, ThePictureIsOneOfTheFourAndTheHintFitsItsBoxInBothLangua
             EXPECT_LE(hint.contentSize().width * hint.scaleX(), hint.parent()->contentSize().width + 0.01f)
                 << hint.text();
         }
+    }
+    EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), true), LoaderScene::loadingPictures);
+}
+
+TEST_F(LoaderSceneTest, ThePulsingTitleStillReadsAtItsFaintestOverEveryLoadingPicture) {
+    RenderedStage stage;
+    std::vector<bool> seen(LoaderScene::loadingPictures + 1, false);
+    for (int run = 0; run < 40; ++run) {
+        engine::Random::shared().seed(static_cast<std::uint32_t>(run));
+        LoaderScene* loader = show(LoaderScene::create(false));
+        if (seen[loader->pictureNumber()]) {
+            continue;
+        }
+        seen[loader->pictureNumber()] = true;
+        harness.stepSeconds(0.75f); // half way through the pulse, where it is faintest
+        auto& title = harness.findAs<engine::TextLabel>("labelTitle");
+        const float ink = title.displayedOpacity();
+        ASSERT_LT(ink, 0.6f);
+        const engine::Rect box = title.worldBoundingBox();
+        title.setVisible(false);
+        stage.draw();
+        title.setVisible(true);
+        // The least contrast between the letters, as faint as they get, and what is drawn behind them.
+        const engine::Color3B colour = title.color();
+        double least = 21;
+        for (float y = box.minY(); y < box.maxY(); y += 2) {
+            for (float x = box.minX(); x < box.maxX(); x += 2) {
+                const engine::Color4B behind = stage.pixel({x, y});
+                auto blend = [ink](int letter, int back) {
+                    return static_cast<std::uint8_t>(letter * ink + back * (1 - ink));
+                };
+                const engine::Color3B seenLetter{blend(colour.r, behind.r), blend(colour.g, behind.g),
+                                                 blend(colour.b, behind.b)};
+                least = std::min(least, RenderedStage::contrast(seenLetter, {behind.r, behind.g, behind.b}));
+            }
+        }
+        EXPECT_GE(least, 3) << "picture " << loader->pictureNumber();
+        EXPECT_TRUE(stage.shoot("loader-" + std::to_string(loader->pictureNumber())));
     }
     EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), true), LoaderScene::loadingPictures);
 }

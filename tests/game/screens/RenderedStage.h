@@ -10,6 +10,7 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,18 @@ public:
     }
     engine::Color4B pixel(engine::Vec2 point) const {
         return target.pixel(static_cast<int>(point.x), height - 1 - static_cast<int>(point.y));
+    }
+    // How far apart two colours read, from 1 (the same) to 21 (black on white).
+    static double contrast(engine::Color3B a, engine::Color3B b) {
+        auto luminance = [](engine::Color3B c) {
+            auto linear = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     }
     // Draws and writes the frame as `name`.png; answers whether it was written.
     bool shoot(const std::string& name) {

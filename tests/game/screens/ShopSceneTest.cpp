@@ -11,27 +11,12 @@
 #include "game/popup/Navigation.h"
 #include "game/popup/findNodeByName.h"
 
-#include <cmath>
-
 namespace {
 
 // Prices of the shipped catalog that the tests lean on.
 constexpr int firstDamageStep = 80;  // "character-1" damage, step 1, gold
 constexpr int superAttackPrice = 10; // every super-attack item, gold
 constexpr int mineUnlockPrice = 15;  // money
-
-// How far apart two colours read, from 1 (the same) to 21 (black on white).
-double contrast(engine::Color3B a, engine::Color3B b) {
-    auto luminance = [](engine::Color3B c) {
-        auto linear = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 } // namespace
 
@@ -284,7 +269,7 @@ TEST_F(ShopSceneTest, EveryHeroTabsTitleReadsClearlyOnItsTabChosenOrNot) {
             title.setVisible(true);
             const engine::Color4B behind =
                 stage.pixel({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
-            EXPECT_GE(contrast(title.color(), {behind.r, behind.g, behind.b}), 4.5)
+            EXPECT_GE(RenderedStage::contrast(title.color(), {behind.r, behind.g, behind.b}), 4.5)
                 << tab.name() << (*chosen ? std::string(" with ") + chosen + " chosen" : " with none chosen");
         }
     }
