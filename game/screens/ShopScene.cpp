@@ -51,8 +51,18 @@ ShopScene::ShopScene(bool tutorial) : tutorial(tutorial) {
     if (engine::Node* container = findNodeByName(layoutRoot, "mainContainer")) {
         container->setScale(scale);
     }
+    const float inset = screenFit::topInset(scale, visible);
     if (engine::Node* topPanel = findNodeByName(layoutRoot, "topPanel")) {
-        topPanel->setPositionY(topPanel->position().y - screenFit::topInset(scale, visible));
+        topPanel->setPositionY(topPanel->position().y - inset);
+    }
+    // On a screen taller than the layout the list also reaches as far down as the window goes.
+    if (inset < 0) {
+        for (const char* name : {"listShade", "scrollView"}) {
+            if (engine::Node* node = findNodeByName(layoutRoot, name)) {
+                node->setPositionY(node->position().y + inset);
+                node->setContentSize({node->contentSize().width, node->contentSize().height - inset});
+            }
+        }
     }
     localizeTitle(layoutRoot, "btnBack");
     onClick(layoutRoot, "btnBack", [this] { leave(); });

@@ -116,6 +116,9 @@ TEST_F(ScreenShapesTest, TheShopsWayBackBalancesAndListStayOnTheWindow) {
                 << control << " at " << describe(boxOf(shop, control)) << " on " << shape.name << " showing "
                 << describe(visible);
         }
+        // The list goes down to the window's bottom, less the layout's own margin.
+        EXPECT_LE(boxOf(shop, "scrollView").minY() - visible.minY(), 30 * core->layoutScale + 1)
+            << shape.name;
     }
 }
 
