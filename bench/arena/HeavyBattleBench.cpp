@@ -7,8 +7,8 @@
 // Each prints the frame time's histogram (p50, p90, p99, max) and, apart, the game's own CPU work
 // (the model, actions and skeletons; building the draw list; our side of submitting it) and SDL's
 // drawing calls (rasterising, or handing the frame to the driver), plus SDL calls per frame and the
-// peak resident memory. ARENA_BENCH_SHOT=PATH writes the last software frame to a PNG;
-// ARENA_BENCH_FRAMES=N measures N frames.
+// peak resident memory, and how many measured frames looked a file up. ARENA_BENCH_SHOT=PATH writes the last
+// software frame to a PNG; ARENA_BENCH_FRAMES=N measures N frames.
 #include "bench/common/RasteriserClock.h"
 #include "engine/base/AssetFiles.h"
 #include "engine/base/DesktopNotificationHost.h"
@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Stage.h"
 #include "engine/testing/SceneHarness.h"
 #include "game/app/GameCore.h"
@@ -143,14 +144,20 @@ void HeavyBattleFrames(benchmark::State& state) {
     core->layoutScale = 1;
     core->stash->setSuperattackItem("character-2", 3);
     core->levelManager->initLevel(heavyLevel(), false);
-    GameScene* scene = harness.start(std::make_unique<GameScene>(std::make_unique<PopupBattleDialogs>()));
+    // As the game's launch: the texture cache takes the battle's requests to load ahead, and the
+    // texts are read before any battle.
     engine::Renderer renderer(*target.renderer(), engine::AssetFiles::shared());
+    engine::PicturePreloader::install(&renderer.textures());
+    Localization::getInstance();
+    GameScene* scene = harness.start(std::make_unique<GameScene>(std::make_unique<PopupBattleDialogs>()));
     engine::DrawList list;
 
+    int framesLookingUpFiles = 0;
     std::vector<double> frameMs, gameMs, updateMs, listMs, submitMs, sdlMs, calls;
     const auto frame = [&] {
         renderer.textures().waitForAsyncLoads();
         bench::RasteriserClock::reset();
+        const std::size_t lookupsBefore = engine::AssetFiles::lookups();
         const auto begun = Clock::now();
         renderer.textures().finishAsyncLoads();
         engine::Stage::shared().runFrame(engine::SceneHarness::frameSeconds);
@@ -166,6 +173,9 @@ void HeavyBattleFrames(benchmark::State& state) {
         const double sdl =
             bench::milliseconds(bench::RasteriserClock::drawing() + bench::RasteriserClock::uploads());
         frameMs.push_back(total);
+        if (engine::AssetFiles::lookups() != lookupsBefore) {
+            ++framesLookingUpFiles;
+        }
         sdlMs.push_back(sdl);
         gameMs.push_back(total - sdl);
         updateMs.push_back(std::chrono::duration<double, std::milli>(updated - begun).count());
@@ -185,6 +195,7 @@ void HeavyBattleFrames(benchmark::State& state) {
     for (auto* values : {&frameMs, &gameMs, &updateMs, &listMs, &submitMs, &sdlMs, &calls}) {
         values->clear();
     }
+    framesLookingUpFiles = 0;
     for (auto _ : state) {
         for (int i = 0, frames = measuredFrames(); i < frames; ++i) {
             frame();
@@ -199,6 +210,7 @@ void HeavyBattleFrames(benchmark::State& state) {
     state.counters["drawlist_p50_ms"] = percentile(listMs, 50);
     state.counters["submit_p50_ms"] = percentile(submitMs, 50);
     state.counters["sdl_calls"] = percentile(calls, 50);
+    state.counters["frames_looking_up_files"] = framesLookingUpFiles;
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["enemies_left"] = static_cast<double>(scene->enemyNodes.size());
     state.SetLabel(target.name());
@@ -206,6 +218,7 @@ void HeavyBattleFrames(benchmark::State& state) {
     if (shot != nullptr && kind == Target::Software) {
         engine::saveScreenshot(*target.renderer(), shot);
     }
+    engine::PicturePreloader::install(nullptr);
     engine::JniBridge::shared().unregisterClass(LocalNotification::hostClass);
 }
 

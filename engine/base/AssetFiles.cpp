@@ -1,6 +1,8 @@
 #include "engine/base/AssetFiles.h"
 
+#include <atomic>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace engine {
@@ -15,6 +17,19 @@ bool isInside(const std::filesystem::path& root, const std::filesystem::path& ca
         }
     }
     return true;
+}
+
+// Looked up from the picture loader's threads as well as the main thread.
+std::atomic<std::size_t> lookupCount{0};
+std::mutex lastLookupMutex;
+std::string lastLookupPath;
+
+std::atomic<std::size_t> rootVersion{0};
+
+void countLookup(const std::string& relativePath) {
+    ++lookupCount;
+    const std::lock_guard<std::mutex> lock(lastLookupMutex);
+    lastLookupPath = relativePath;
 }
 
 #ifndef OSTREVAN_ASSET_DIR
@@ -38,9 +53,24 @@ AssetFiles& AssetFiles::shared() {
 
 void AssetFiles::setSharedRoot(const std::filesystem::path& root) {
     shared() = AssetFiles(root);
+    ++rootVersion;
+}
+
+std::size_t AssetFiles::sharedRootVersion() {
+    return rootVersion;
+}
+
+std::size_t AssetFiles::lookups() {
+    return lookupCount;
+}
+
+std::string AssetFiles::lastLookup() {
+    const std::lock_guard<std::mutex> lock(lastLookupMutex);
+    return lastLookupPath;
 }
 
 std::optional<std::filesystem::path> AssetFiles::resolve(const std::string& relativePath) const {
+    countLookup(relativePath);
     const std::filesystem::path relative(relativePath);
     if (relativePath.empty() || relative.is_absolute() || relative.has_root_name()) {
         return std::nullopt;

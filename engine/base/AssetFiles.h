@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ public:
     // The asset root the game uses; set once at start-up.
     static AssetFiles& shared();
     static void setSharedRoot(const std::filesystem::path& root);
+    // Moves on with each setSharedRoot: what is parsed from the shared assets once per process is
+    // parsed again after it changes (tests point the root at folders of their own).
+    static std::size_t sharedRootVersion();
 
     // The file's place on disk, or nothing when it is missing or outside the root.
     std::optional<std::filesystem::path> resolve(const std::string& relativePath) const;
@@ -23,6 +27,11 @@ public:
     std::string readText(const std::string& relativePath) const;
 
     const std::filesystem::path& root() const { return root_; }
+
+    // How many times any instance has looked a file up on disk since the program started, and the
+    // last path asked for: a frame that moves the count touched the file system (tests, benchmarks).
+    static std::size_t lookups();
+    static std::string lastLookup();
 
 private:
     std::filesystem::path root_;

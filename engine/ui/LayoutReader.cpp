@@ -294,50 +294,98 @@ std::unique_ptr<Timeline> LayoutBuilder::buildTimeline(const Json::Value& json, 
 
 } // namespace
 
-Layout LayoutReader::parse(const std::string& json, const std::string& fileName,
-                           std::optional<Size> rootSize) {
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    Json::Value document;
-    std::string errors;
-    std::istringstream in(json);
-    if (!Json::parseFromStream(builder, in, &document, &errors)) {
-        throw LayoutError(fileName, "", "not valid JSON: " + errors);
-    }
-    LayoutFields fields(document, fileName, "");
-    const Json::Value* root = fields.object("root");
-    if (root == nullptr) {
-        fields.fail("missing 'root'");
-    }
-    const int version = fields.integer("version").value_or(1);
-    if (version != 1) {
-        fields.fail("unsupported 'version' " + std::to_string(version));
-    }
-    LayoutBuilder layoutBuilder(fileName, rootSize);
-    Layout layout;
-    layout.root = layoutBuilder.buildTree(*root);
-    if (const Json::Value* timeline = fields.object("timeline")) {
-        layout.timeline = layoutBuilder.buildTimeline(*timeline, *layout.root);
-    }
-    fields.finish(strictMode());
-    return layout;
-}
+namespace {
 
-Layout LayoutReader::read(const std::string& assetPath, std::optional<Size> rootSize) {
+// A parsed layout document, checked for its version; build() makes a new tree from it each time.
+class ParsedLayout {
+public:
+    ParsedLayout(const std::string& json, std::string fileName) : fileName_(std::move(fileName)) {
+        Json::CharReaderBuilder builder;
+        builder["allowComments"] = true;
+        std::string errors;
+        std::istringstream in(json);
+        if (!Json::parseFromStream(builder, in, &document_, &errors)) {
+            throw LayoutError(fileName_, "", "not valid JSON: " + errors);
+        }
+    }
+
+    Layout build(std::optional<Size> rootSize) const {
+        LayoutFields fields(document_, fileName_, "");
+        const Json::Value* root = fields.object("root");
+        if (root == nullptr) {
+            fields.fail("missing 'root'");
+        }
+        const int version = fields.integer("version").value_or(1);
+        if (version != 1) {
+            fields.fail("unsupported 'version' " + std::to_string(version));
+        }
+        LayoutBuilder layoutBuilder(fileName_, rootSize);
+        Layout layout;
+        layout.root = layoutBuilder.buildTree(*root);
+        if (const Json::Value* timeline = fields.object("timeline")) {
+            layout.timeline = layoutBuilder.buildTimeline(*timeline, *layout.root);
+        }
+        fields.finish(strictMode());
+        return layout;
+    }
+
+private:
+    std::string fileName_;
+    Json::Value document_;
+};
+
+std::string readLayoutFile(const std::string& assetPath) {
     if (!AssetFiles::shared().exists(assetPath)) {
         throw LayoutError(assetPath, "", "no such layout file");
     }
-    return parse(AssetFiles::shared().readText(assetPath), assetPath, rootSize);
+    return AssetFiles::shared().readText(assetPath);
 }
 
-std::unique_ptr<Node> LayoutReader::load(const std::string& assetPath, std::optional<Size> rootSize) {
-    Layout layout = read(assetPath, rootSize);
+// The tree with its timeline running on the root, from frame 0, looping.
+std::unique_ptr<Node> started(Layout layout) {
     if (layout.timeline) {
         Timeline* timeline = layout.timeline.get();
         layout.root->runAction(std::move(layout.timeline));
         timeline->gotoFrameAndPlay(0, true);
     }
     return std::move(layout.root);
+}
+
+const ParsedLayout& cachedLayout(const std::string& assetPath) {
+    static std::map<std::string, ParsedLayout> parsed;
+    static std::size_t parsedForRoot = AssetFiles::sharedRootVersion();
+    if (parsedForRoot != AssetFiles::sharedRootVersion()) {
+        parsed.clear();
+        parsedForRoot = AssetFiles::sharedRootVersion();
+    }
+    auto found = parsed.find(assetPath);
+    if (found == parsed.end()) {
+        found = parsed.emplace(assetPath, ParsedLayout(readLayoutFile(assetPath), assetPath)).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
+Layout LayoutReader::parse(const std::string& json, const std::string& fileName,
+                           std::optional<Size> rootSize) {
+    return ParsedLayout(json, fileName).build(rootSize);
+}
+
+Layout LayoutReader::read(const std::string& assetPath, std::optional<Size> rootSize) {
+    return parse(readLayoutFile(assetPath), assetPath, rootSize);
+}
+
+std::unique_ptr<Node> LayoutReader::loadCached(const std::string& assetPath) {
+    return started(cachedLayout(assetPath).build(std::nullopt));
+}
+
+void LayoutReader::preload(const std::string& assetPath) {
+    loadCached(assetPath);
+}
+
+std::unique_ptr<Node> LayoutReader::load(const std::string& assetPath, std::optional<Size> rootSize) {
+    return started(read(assetPath, rootSize));
 }
 
 void LayoutReader::setStrict(bool strict) {

@@ -1,5 +1,6 @@
 #include "game/data/MapLevels.h"
 
+#include "engine/base/AssetFiles.h"
 #include "game/core/CatalogError.h"
 #include "game/data/CatalogAsset.h"
 #include "game/data/LevelProgress.h"
@@ -13,6 +14,8 @@ const std::string enemyFile = "enemies.json";
 const std::string enemyPrefix = "enemy-";
 const std::string bossPrefix = "boss-";
 
+using Groups = std::vector<std::map<std::string, levelInfoStuct>>;
+
 } // namespace
 
 MapLevels::MapLevels() {
@@ -21,6 +24,28 @@ MapLevels::MapLevels() {
 }
 
 void MapLevels::loadMapData() {
+    // A battle's end and every visit of the map build a MapLevels: the catalog is parsed and checked
+    // once per asset root, and only the progress is joined each time.
+    static Groups parsed;
+    static std::size_t parsedForRoot = 0;
+    if (parsed.empty() || parsedForRoot != engine::AssetFiles::sharedRootVersion()) {
+        parsed = MapLevels::parseGroups();
+        parsedForRoot = engine::AssetFiles::sharedRootVersion();
+    }
+    groups = parsed;
+    for (auto& group : groups) {
+        for (auto& [name, level] : group) {
+            level.complete = LevelProgress::isComplete(name);
+        }
+    }
+    if (!groups.empty() && !groups.front().empty()) {
+        groups.front().begin()->second.available = true;
+    }
+}
+
+std::vector<std::map<std::string, levelInfoStuct>> MapLevels::parseGroups() {
+    std::vector<std::map<std::string, levelInfoStuct>> groups;
+    std::set<std::string> enemyKinds;
     const CatalogAsset catalog(mapFile);
     const CatalogValue root = catalog.root();
     for (const std::string& groupName : root.memberNames()) {
@@ -28,14 +53,12 @@ void MapLevels::loadMapData() {
         std::map<std::string, levelInfoStuct>& group = groups.emplace_back();
         for (const CatalogValue& record : root.member(groupName).records()) {
             levelInfoStuct level = parseItemLevel(record);
-            checkLevel(level);
+            checkLevel(level, enemyKinds);
             level.background = background;
             group.emplace(level.name, std::move(level)); // the first record of a name wins
         }
     }
-    if (!groups.empty() && !groups.front().empty()) {
-        groups.front().begin()->second.available = true;
-    }
+    return groups;
 }
 
 levelInfoStuct MapLevels::parseItemLevel(const CatalogValue& record) {
@@ -47,7 +70,6 @@ levelInfoStuct MapLevels::parseItemLevel(const CatalogValue& record) {
     level.boss = record.member("boss").integer();
     level.isBoss = level.boss != 0;
     level.hardValue = record.member("hardValue").number();
-    level.complete = LevelProgress::isComplete(level.name);
     level.waves = parseWaves(record.member("waves"));
     level.characters = record.member("characters").integers();
     return level;
@@ -64,7 +86,7 @@ std::vector<std::vector<int>> MapLevels::parseWaves(const CatalogValue& waves) {
     return result;
 }
 
-void MapLevels::checkLevel(const levelInfoStuct& level) {
+void MapLevels::checkLevel(const levelInfoStuct& level, std::set<std::string>& enemyKinds) {
     if (static_cast<int>(level.waves.size()) > maxWavesPerLevel) {
         throw CatalogError(mapFile, level.name + " has " + std::to_string(level.waves.size()) +
                                         " waves, more than " + std::to_string(maxWavesPerLevel));
@@ -76,25 +98,25 @@ void MapLevels::checkLevel(const levelInfoStuct& level) {
                                             " enemies, more than " + std::to_string(maxEnemiesPerWave));
         }
         for (const int kind : level.waves[i]) {
-            checkKind(wave, enemyPrefix + std::to_string(kind));
+            checkKind(wave, enemyPrefix + std::to_string(kind), enemyKinds);
         }
     }
     if (level.boss != 0) {
-        checkKind(level.name + "'s boss", bossPrefix + std::to_string(level.boss));
+        checkKind(level.name + "'s boss", bossPrefix + std::to_string(level.boss), enemyKinds);
     }
 }
 
-void MapLevels::checkKind(const std::string& where, const std::string& kind) {
-    if (!enemyKindsRead_) {
+void MapLevels::checkKind(const std::string& where, const std::string& kind,
+                          std::set<std::string>& enemyKinds) {
+    if (enemyKinds.empty()) {
         const CatalogAsset catalog(enemyFile);
         for (const char* array : {"enemies", "bosses"}) {
             for (const CatalogValue& record : catalog.root().member(array).elements()) {
-                enemyKinds_.insert(record.member("name").text());
+                enemyKinds.insert(record.member("name").text());
             }
         }
-        enemyKindsRead_ = true;
     }
-    if (enemyKinds_.count(kind) == 0) {
+    if (enemyKinds.count(kind) == 0) {
         throw CatalogError(mapFile, where + ": " + enemyFile + " has no \"" + kind + "\"");
     }
 }

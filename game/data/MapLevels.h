@@ -23,7 +23,8 @@ public:
     MapLevels();
     virtual ~MapLevels() = default;
 
-    // Reads the groups and opens the first level of the first group.
+    // Takes the groups (read once per process) with the saved progress, and opens the first level of
+    // the first group.
     void loadMapData();
     // Opens the level and, once it is won, the levels of its way.
     void setLevelAvailable(const std::string& name);
@@ -38,12 +39,12 @@ public:
     std::string lastCompleteLevel; // where the map scrolls to
 
 private:
-    std::set<std::string> enemyKinds_; // read from the enemy catalog when the first level names one
-    bool enemyKindsRead_ = false;
-
+    static std::vector<std::map<std::string, levelInfoStuct>> parseGroups();
     static levelInfoStuct parseItemLevel(const CatalogValue& record);
     static std::vector<std::vector<int>> parseWaves(const CatalogValue& waves);
-    void checkLevel(const levelInfoStuct& level);
-    void checkKind(const std::string& where, const std::string& kind);
+    // `enemyKinds` is read from the enemy catalog when the first level names a kind.
+    static void checkLevel(const levelInfoStuct& level, std::set<std::string>& enemyKinds);
+    static void checkKind(const std::string& where, const std::string& kind,
+                          std::set<std::string>& enemyKinds);
     void setAvailableEverywhere(const std::string& name);
 };

@@ -25,7 +25,7 @@ Popup* Popup::create(const std::string& layoutFile, engine::Node* parent, Callba
     }
     std::unique_ptr<engine::Node> layout;
     try {
-        layout = engine::LayoutReader::load(layoutFile);
+        layout = engine::LayoutReader::loadCached(layoutFile);
     } catch (const engine::LayoutError& error) {
         engine::Log::error(error.what());
         return nullptr;

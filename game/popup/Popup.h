@@ -21,7 +21,8 @@ public:
     // Builds the popup on `layoutFile`, invisible until showPopup(), and adds it to `parent` (or, with
     // no parent, to the running scene, which then owns it). The description is shown as given (it is
     // already localized); the confirm title is a localization key, empty to keep the layout's title.
-    // Nothing when the layout cannot be read or there is nothing to own the popup.
+    // Nothing when the layout cannot be read or there is nothing to own the popup. Each layout file is
+    // read once per process: a popup opened again is built from the parsed file.
     static Popup* create(const std::string& layoutFile, engine::Node* parent, Callback confirm,
                          Callback close, const std::string& description = "",
                          const std::string& confirmTitle = "");

@@ -198,7 +198,7 @@ void BattleViews::sortCharactersItemPosition() {
 }
 
 void BattleViews::respawnEnemy(long id, const std::string& kind, const std::string& animation) {
-    auto view = engine::LayoutReader::load("Nodes/EnemyNodes/EnemyNode.csb");
+    auto view = engine::LayoutReader::loadCached(enemyLayout);
     const auto& info = GameCore::getInstance()->enemiesFactory->getInfoByName(kind);
     const float scale = info.scale;
     auto skeleton =

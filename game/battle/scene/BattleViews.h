@@ -21,6 +21,8 @@ public:
     // Hero skeletons and most effects are drawn at this scale.
     static constexpr float skeletonScale = 0.23f;
     static constexpr float hpBarHeight = 12;
+    // Each enemy's view: its shadow, hit box and health bar.
+    static constexpr const char* enemyLayout = "Nodes/EnemyNodes/EnemyNode.csb";
 
     explicit BattleViews(GameScene& scene) : scene_(scene) {}
 

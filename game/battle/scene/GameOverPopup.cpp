@@ -22,7 +22,7 @@ GameOverPopup* GameOverPopup::openGalleryResult(engine::Node* parent, int collec
 }
 
 GameOverPopup::GameOverPopup(engine::Node* parent, GalleryResult result) {
-    popup = Popup::create("Popups/GameOverPopup.csb", parent, nullptr, nullptr);
+    popup = Popup::create(layoutFile, parent, nullptr, nullptr);
     if (!popup) {
         return;
     }
@@ -47,7 +47,7 @@ GameOverPopup::GameOverPopup(engine::Node* parent, GalleryResult result) {
 }
 
 GameOverPopup::GameOverPopup(engine::Node* parent, bool won, bool showRestart) {
-    popup = Popup::create("Popups/GameOverPopup.csb", parent, nullptr, nullptr);
+    popup = Popup::create(layoutFile, parent, nullptr, nullptr);
     if (!popup) {
         return;
     }

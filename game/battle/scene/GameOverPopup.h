@@ -14,6 +14,8 @@ class Popup;
 // opened). Its popup owns it; the opener sets the callbacks after opening.
 class GameOverPopup : public PopupController {
 public:
+    static constexpr const char* layoutFile = "Popups/GameOverPopup.csb";
+
     // Opens the dialog over `parent` for the level the level manager holds. Nothing when the popup
     // cannot be built.
     static GameOverPopup* open(engine::Node* parent, bool won, bool showRestart);

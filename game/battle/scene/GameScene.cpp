@@ -1,6 +1,8 @@
 #include "game/battle/scene/GameScene.h"
 
 #include "engine/scene/Actions.h"
+#include "engine/scene/PicturePreloader.h"
+#include "engine/scene/PictureSize.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -15,6 +17,7 @@
 #include "game/battle/scene/BattleEvents.h"
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/BattleLayout.h"
+#include "game/battle/scene/GameOverPopup.h"
 #include "game/battle/scene/RemovalQueue.h"
 #include "game/battle/scene/SceneControls.h"
 #include "game/core/AccessibilitySettings.h"
@@ -28,6 +31,8 @@ namespace actions = engine::actions;
 namespace {
 
 constexpr float effectScale = 0.23f;
+constexpr float largeEffectScale = 0.9f; // rockets and their explosions
+constexpr float grenadeScale = 0.03f;
 
 } // namespace
 
@@ -164,15 +169,30 @@ void GameScene::cleanLevelEvents() {
     BattleEvents::disconnect(*this, *levelManager);
 }
 
-// Every enemy kind's skeleton and the shots' effects, read together.
+// Every enemy kind's skeleton and every effect a shot, an impact or a super attack can play, read
+// together (at the scales they are drawn at), and the layouts made again during the battle: once it
+// runs, a spawn or a first rocket reads no file.
 void GameScene::initEnemies() {
     std::vector<std::pair<std::string, float>> skeletons;
     GameCore::getInstance()->enemiesFactory->foreachInEnemiesData([&](int, const enemyInfoStruct& kind) {
         skeletons.emplace_back("Interface/Enemies/" + kind.name + "/skeleton", kind.scale);
     });
-    skeletons.emplace_back("Interface/Shooting/Hit/skeleton", effectScale);
-    skeletons.emplace_back("Interface/Shooting/Cloud/skeleton", effectScale);
+    for (const char* effect : {"Shooting/Hit", "Shooting/Cloud", "Weapons/Sword1", "Weapons/Sword2",
+                               "Weapons/Sword4", "Weapons/Waterball", "Weapons/Waterball3", "Weapons/Stone",
+                               "Weapons/WaterballBang", "Weapons/WaterballSA"}) {
+        skeletons.emplace_back("Interface/" + std::string(effect) + "/skeleton", effectScale);
+    }
+    skeletons.emplace_back("Interface/Weapons/Rocket/skeleton", largeEffectScale);
+    skeletons.emplace_back("Interface/Weapons/Boom/skeleton", largeEffectScale);
+    skeletons.emplace_back("Interface/Weapons/Granate/skeleton", grenadeScale);
+    skeletons.emplace_back("Interface/Fissure/skeleton", 1);
     SpineData::getInstance()->createSkeletonData(skeletons);
+    engine::LayoutReader::preload(BattleViews::enemyLayout);
+    engine::LayoutReader::preload(GameOverPopup::layoutFile);
+    for (const char* picture : {"Interface/Shooting/shoot_line.png", "Interface/Weapons/Fire/fire1.png"}) {
+        engine::PictureSize::of(picture);
+        engine::PicturePreloader::shared().loadAsync(picture, nullptr);
+    }
 }
 
 void GameScene::fitLayout() {

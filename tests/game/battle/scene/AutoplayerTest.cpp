@@ -83,6 +83,27 @@ INSTANTIATE_TEST_SUITE_P(Campaign, LessonTest,
                                            Lesson{10, "training"}, Lesson{14, "training"}),
                          [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
+// Everything a battle shows (its enemies' spawns and effects, the heroes' shots and super attacks,
+// the game-over popup) is read while the battle is built: once it runs, no frame waits on the disk.
+class NoFileReadTest : public AutoplayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NoFileReadTest, OnceBuiltABattleLooksUpNoAssetFileToTheEnd) {
+    winLevelsBefore(GetParam());
+    for (int hero = 1; hero <= 4; ++hero) {
+        GameCore::getInstance()->stash->setSuperattackItem("character-" + std::to_string(hero), 3);
+    }
+    Localization::getInstance(); // read at launch, before any battle
+    open(GetParam());
+    harness.stepFrames(1);
+    const std::size_t afterBuild = engine::AssetFiles::lookups();
+    EXPECT_TRUE(playToTheEnd());
+    EXPECT_GE(dialogs.opened.size(), 1u);
+    EXPECT_EQ(engine::AssetFiles::lookups(), afterBuild) << "last: " << engine::AssetFiles::lastLookup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, NoFileReadTest, ::testing::Values(14, 30),
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
+
 TEST_F(AutoplayerTest, AtDoubleSpeedALessonIsStillWonWithOneGameOver) {
     engine::SettingsStore::shared().setBool(BattleSpeed::settingKey, true);
     winLevelsBefore(3);
