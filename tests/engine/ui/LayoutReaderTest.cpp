@@ -10,7 +10,9 @@
 #include "engine/ui/TextLabel.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <typeinfo>
 
 using namespace engine;
 
@@ -92,6 +94,37 @@ TEST_F(LayoutReaderTest, TimelinePlaysFromFrameZeroInALoop) {
     EXPECT_EQ(light->opacity(), 255);
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(root->runningActionCount(), 1u);
+}
+
+// Each node's kind, name, geometry, state and text, its children after it, one line per node.
+std::string describe(const Node& node, const std::string& indent = "") {
+    std::ostringstream out;
+    out << indent << typeid(node).name() << " " << node.name() << " at " << node.position().x << ","
+        << node.position().y << " size " << node.contentSize().width << "x" << node.contentSize().height
+        << " scale " << node.scaleX() << "/" << node.scaleY() << " z " << node.localZOrder() << " opacity "
+        << int(node.opacity()) << (node.isVisible() ? "" : " hidden") << " actions "
+        << node.runningActionCount();
+    if (const auto* label = dynamic_cast<const TextLabel*>(&node)) {
+        out << " text " << label->text();
+    }
+    out << "\n";
+    for (const auto& child : node.children()) {
+        out << describe(*child, indent + "  ");
+    }
+    return out.str();
+}
+
+TEST_F(LayoutReaderTest, ACachedLayoutBuildsTheTreeAFreshReadDoesWithoutReadingTheFileAgain) {
+    const std::string fresh = describe(*LayoutReader::load("Popups/SamplePopup.csb"));
+    std::unique_ptr<Node> first = LayoutReader::loadCached("Popups/SamplePopup.csb");
+    EXPECT_EQ(describe(*first), fresh);
+    first->findDescendantByName("labelTitle")->setPosition(1, 2); // each build is a tree of its own
+    first->setVisible(false);
+
+    const std::size_t lookups = AssetFiles::lookups();
+    std::unique_ptr<Node> second = LayoutReader::loadCached("Popups/SamplePopup.csb");
+    EXPECT_EQ(AssetFiles::lookups(), lookups) << AssetFiles::lastLookup();
+    EXPECT_EQ(describe(*second), fresh);
 }
 
 TEST_F(LayoutReaderTest, BrokenLayoutsNameTheFileAndTheNode) {
