@@ -16,8 +16,16 @@ TTF_Font* FontCache::font(const std::string& path, float fontSize) {
     if (known != fonts_.end()) {
         return known->second.get();
     }
-    const auto file = assets_.resolve(path);
-    FontPtr opened(file ? TTF_OpenFont(file->c_str(), pointSize) : nullptr);
+    // Each size is opened on the bytes read for the first: a popup's new sizes read no file.
+    auto bytes = files_.find(path);
+    if (bytes == files_.end()) {
+        bytes = files_.emplace(path, assets_.readText(path)).first;
+    }
+    const std::string& data = bytes->second;
+    FontPtr opened(
+        data.empty()
+            ? nullptr
+            : TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pointSize));
     if (!opened) {
         Log::warningOnce("font:" + path, "missing font \"" + path + "\"");
     }

@@ -168,7 +168,7 @@ void BattleHud::beginSuperAttack(const std::string& hero) {
     scene_.isSuperAttackRunning = true;
     SoundHelper::getInstance()->playCharacterSaSound(hero);
     if (hero == "character-2") {
-        auto fissure = SpineData::getInstance()->createSkeletonAnimation("Interface/Fissure/skeleton", 1);
+        auto fissure = SpineData::getInstance()->createSkeletonAnimation(fissurePath, 1);
         fissure->setName(fissureName);
         const int variant = engine::Random::shared().range(1, 3);
         fissure->setAnimation(0, "idle_0" + std::to_string(variant), true);
@@ -223,8 +223,7 @@ void BattleHud::healCharacter(const std::string& hero) {
     if (parent == nullptr) {
         return;
     }
-    auto ball = SpineData::getInstance()->createSkeletonAnimation("Interface/Weapons/WaterballSA/skeleton",
-                                                                  BattleViews::skeletonScale);
+    auto ball = SpineData::getInstance()->createSkeletonAnimation(healBallPath, BattleViews::skeletonScale);
     ball->setAnimation(0, "buff", true);
     ball->setName(healBallName);
     const engine::Vec2 from = healer->second->position();

@@ -20,6 +20,8 @@ class BattleHud {
 public:
     static constexpr int superAttackPrice = 2; // gold
     static constexpr const char* healBallName = "healBall";
+    static constexpr const char* fissurePath = "Interface/Fissure/skeleton"; // drawn at scale 1
+    static constexpr const char* healBallPath = "Interface/Weapons/WaterballSA/skeleton";
 
     explicit BattleHud(GameScene& scene) : scene_(scene) {}
 

@@ -31,6 +31,12 @@ constexpr const char* hitPath = "Interface/Shooting/Hit/skeleton";
 constexpr const char* cloudPath = "Interface/Shooting/Cloud/skeleton";
 constexpr const char* boomPath = "Interface/Weapons/Boom/skeleton";
 constexpr float boomScale = 0.9f;
+constexpr const char* waterSplashPath = "Interface/Weapons/WaterballBang/skeleton";
+constexpr const char* stoneBurstPath = "Interface/Weapons/Stone/skeleton";
+constexpr const char* rocketPath = "Interface/Weapons/Rocket/skeleton";
+constexpr float rocketScale = 0.9f;
+constexpr const char* grenadePath = "Interface/Weapons/Granate/skeleton";
+constexpr float grenadeScale = 0.03f;
 
 } // namespace
 
@@ -132,9 +138,8 @@ void BattleShots::shotsCustomBullet(const std::string& hero, const Points& targe
 
 void BattleShots::launchProjectile(const std::string& hero, const ShotStyle& style, engine::Vec2 origin,
                                    engine::Vec2 target) {
-    auto projectile = SpineData::getInstance()->createSkeletonAnimation(
-        "Interface/Weapons/" + style.projectile + "/skeleton",
-        style.rocket ? 0.9f : BattleViews::skeletonScale);
+    const auto [path, scale] = projectileSkeleton(style);
+    auto projectile = SpineData::getInstance()->createSkeletonAnimation(path, scale);
     projectile->setAnimation(0, style.flightAnimation, true);
     projectile->setScale(-1);
     projectile->setPosition(origin.x - style.launchOffset.x, origin.y + style.launchOffset.y);
@@ -157,6 +162,42 @@ void BattleShots::launchProjectile(const std::string& hero, const ShotStyle& sty
     scene_.level().endAttackCharacter(hero);
 }
 
+BattleShots::SkeletonAtScale BattleShots::projectileSkeleton(const ShotStyle& style) {
+    return {"Interface/Weapons/" + style.projectile + "/skeleton",
+            style.rocket ? rocketScale : BattleViews::skeletonScale};
+}
+
+std::vector<BattleShots::SkeletonAtScale> BattleShots::skeletonsOfShots(const std::string& hero,
+                                                                        const std::string& weapon) {
+    std::vector<SkeletonAtScale> skeletons{{hitPath, BattleViews::skeletonScale},
+                                           {cloudPath, BattleViews::skeletonScale}};
+    const ShotStyle style = ShotStyle::forWeapon(hero, weapon);
+    if (style.path == ShotStyle::Path::Blade || style.path == ShotStyle::Path::Straight) {
+        skeletons.push_back(projectileSkeleton(style));
+    }
+    switch (style.impact) {
+    case ShotStyle::Impact::Explosion:
+        skeletons.emplace_back(boomPath, boomScale);
+        break;
+    case ShotStyle::Impact::WaterSplash:
+        skeletons.emplace_back(waterSplashPath, BattleViews::skeletonScale);
+        break;
+    case ShotStyle::Impact::StoneBurst:
+        skeletons.emplace_back(stoneBurstPath, BattleViews::skeletonScale);
+        break;
+    case ShotStyle::Impact::None:
+        break;
+    }
+    return skeletons;
+}
+
+std::vector<BattleShots::SkeletonAtScale> BattleShots::skeletonsOfEnemyShots() {
+    return {{hitPath, BattleViews::skeletonScale},
+            {rocketPath, rocketScale},
+            {grenadePath, grenadeScale},
+            {boomPath, boomScale}};
+}
+
 void BattleShots::impact(const ShotStyle& style, engine::Node& projectile, engine::Vec2 target) {
     const engine::Vec2 at = projectile.position();
     switch (style.impact) {
@@ -165,12 +206,10 @@ void BattleShots::impact(const ShotStyle& style, engine::Node& projectile, engin
         SoundHelper::getInstance()->playSound("boom", false);
         break;
     case ShotStyle::Impact::WaterSplash:
-        playEffect("Interface/Weapons/WaterballBang/skeleton", BattleViews::skeletonScale, "bang", at,
-                   Kept::EffectSkeletons);
+        playEffect(waterSplashPath, BattleViews::skeletonScale, "bang", at, Kept::EffectSkeletons);
         break;
     case ShotStyle::Impact::StoneBurst:
-        playEffect("Interface/Weapons/Stone/skeleton", BattleViews::skeletonScale, "hit", at,
-                   Kept::EffectSkeletons);
+        playEffect(stoneBurstPath, BattleViews::skeletonScale, "hit", at, Kept::EffectSkeletons);
         break;
     case ShotStyle::Impact::None:
         break;
@@ -386,8 +425,7 @@ void BattleShots::castSimpleShot(long id, engine::Vec2 target, const std::string
 }
 
 void BattleShots::castRocket(long id, engine::Vec2 start, engine::Vec2 target, const std::string& hero) {
-    auto rocket =
-        SpineData::getInstance()->createSkeletonAnimation("Interface/Weapons/Rocket/skeleton", 0.9f);
+    auto rocket = SpineData::getInstance()->createSkeletonAnimation(rocketPath, rocketScale);
     rocket->setAnimation(0, "idle", true);
     rocket->setScale(-1);
     rocket->setPosition(start);
@@ -407,8 +445,7 @@ void BattleShots::castRocket(long id, engine::Vec2 start, engine::Vec2 target, c
 }
 
 void BattleShots::castBomb(long id, engine::Vec2 start, engine::Vec2 target, const std::string& hero) {
-    auto grenade =
-        SpineData::getInstance()->createSkeletonAnimation("Interface/Weapons/Granate/skeleton", 0.03f);
+    auto grenade = SpineData::getInstance()->createSkeletonAnimation(grenadePath, grenadeScale);
     grenade->setAnimation(0, "animation", true);
     grenade->setPosition(start);
     grenade->setVisible(false);

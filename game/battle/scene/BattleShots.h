@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GameScene;
@@ -55,6 +56,13 @@ public:
     // Where a rocket in flight can be shot down.
     static engine::Rect shootableRect(const engine::Node& rocket);
 
+    // A skeleton's path and the scale it is drawn at.
+    using SkeletonAtScale = std::pair<std::string, float>;
+    // What the shots of `hero` with `weapon` play (hits, projectile, impact) and what the enemies'
+    // rockets and grenades play: the battle reads them while it is built.
+    static std::vector<SkeletonAtScale> skeletonsOfShots(const std::string& hero, const std::string& weapon);
+    static std::vector<SkeletonAtScale> skeletonsOfEnemyShots();
+
 private:
     enum class Kept { Effects, EffectSkeletons };
 
@@ -62,6 +70,7 @@ private:
     engine::SkeletonAnimation* playEffect(const std::string& path, float scale, const std::string& animation,
                                           engine::Vec2 point, Kept kept, engine::Node* parent = nullptr);
     void impact(const ShotStyle& style, engine::Node& projectile, engine::Vec2 target);
+    static SkeletonAtScale projectileSkeleton(const ShotStyle& style);
     void launchProjectile(const std::string& hero, const ShotStyle& style, engine::Vec2 origin,
                           engine::Vec2 target);
     engine::Vec2 heroOrigin(engine::Node& slot) const;

@@ -11,12 +11,15 @@
 #include "engine/ui/TextLabel.h"
 #include "game/app/GameCore.h"
 #include "game/battle/model/Character.h"
+#include "game/battle/model/CharacterFactory.h"
 #include "game/battle/model/EnemiesFactory.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/battle/scene/BattleEvents.h"
 #include "game/battle/scene/BattleGeometry.h"
+#include "game/battle/scene/BattleHud.h"
 #include "game/battle/scene/BattleLayout.h"
+#include "game/battle/scene/BattleShots.h"
 #include "game/battle/scene/GameOverPopup.h"
 #include "game/battle/scene/RemovalQueue.h"
 #include "game/battle/scene/SceneControls.h"
@@ -26,15 +29,9 @@
 #include "game/media/SpineData.h"
 #include "game/popup/Navigation.h"
 
+#include <algorithm>
+
 namespace actions = engine::actions;
-
-namespace {
-
-constexpr float effectScale = 0.23f;
-constexpr float largeEffectScale = 0.9f; // rockets and their explosions
-constexpr float grenadeScale = 0.03f;
-
-} // namespace
 
 GameScene::GameScene(std::unique_ptr<BattleDialogs> dialogs) : dialogs_(std::move(dialogs)) {
     layoutRoot = addChild(engine::LayoutReader::load("Scenes/GameScene.csb"));
@@ -169,23 +166,36 @@ void GameScene::cleanLevelEvents() {
     BattleEvents::disconnect(*this, *levelManager);
 }
 
-// Every enemy kind's skeleton and every effect a shot, an impact or a super attack can play, read
-// together (at the scales they are drawn at), and the layouts made again during the battle: once it
-// runs, a spawn or a first rocket reads no file.
+// Every enemy kind's skeleton and every effect the shots of this battle's heroes and enemies and its
+// heroes' super attacks can play, read together, and the layouts made again during the battle: once
+// it runs, a spawn, a first rocket or the closing popup reads no file.
 void GameScene::initEnemies() {
     std::vector<std::pair<std::string, float>> skeletons;
-    GameCore::getInstance()->enemiesFactory->foreachInEnemiesData([&](int, const enemyInfoStruct& kind) {
+    GameCore* core = GameCore::getInstance();
+    core->enemiesFactory->foreachInEnemiesData([&](int, const enemyInfoStruct& kind) {
         skeletons.emplace_back("Interface/Enemies/" + kind.name + "/skeleton", kind.scale);
     });
-    for (const char* effect : {"Shooting/Hit", "Shooting/Cloud", "Weapons/Sword1", "Weapons/Sword2",
-                               "Weapons/Sword4", "Weapons/Waterball", "Weapons/Waterball3", "Weapons/Stone",
-                               "Weapons/WaterballBang", "Weapons/WaterballSA"}) {
-        skeletons.emplace_back("Interface/" + std::string(effect) + "/skeleton", effectScale);
+    const auto add = [&skeletons](const std::vector<BattleShots::SkeletonAtScale>& more) {
+        for (const auto& skeleton : more) {
+            if (std::find(skeletons.begin(), skeletons.end(), skeleton) == skeletons.end()) {
+                skeletons.push_back(skeleton);
+            }
+        }
+    };
+    add(BattleShots::skeletonsOfEnemyShots());
+    for (const int index : levelManager->info.characters) {
+        const std::string hero = "character-" + std::to_string(index);
+        core->characterFactory->foreachInCharactersData([&](int, const characterInfoStruct& info) {
+            if (info.name == hero && !info.weapons.empty()) {
+                add(BattleShots::skeletonsOfShots(hero, info.weapons.front().name));
+            }
+        });
+        if (hero == "character-2") {
+            add({{BattleHud::fissurePath, 1}});
+        } else if (hero == "character-4") {
+            add({{BattleHud::healBallPath, BattleViews::skeletonScale}});
+        }
     }
-    skeletons.emplace_back("Interface/Weapons/Rocket/skeleton", largeEffectScale);
-    skeletons.emplace_back("Interface/Weapons/Boom/skeleton", largeEffectScale);
-    skeletons.emplace_back("Interface/Weapons/Granate/skeleton", grenadeScale);
-    skeletons.emplace_back("Interface/Fissure/skeleton", 1);
     SpineData::getInstance()->createSkeletonData(skeletons);
     engine::LayoutReader::preload(BattleViews::enemyLayout);
     engine::LayoutReader::preload(GameOverPopup::layoutFile);
