@@ -215,4 +215,33 @@ TEST_F(BattleAccessibilityTest, TheHeroCardsParagraphsStartAtOneEdgeAndKeepInsid
     }
 }
 
+// The boss's name stands over the sky of each stage, under the level's progress.
+TEST_F(BattleAccessibilityTest, TheBossNameReadsOverTheSkyOfEveryStage) {
+    RenderedStage stage;
+    for (const int background : {1, 2, 3}) {
+        levelInfoStuct level = description({1}, {{1}});
+        level.background = background;
+        start(level);
+        waitForEnemies(1);
+        const long boss = scene->enemyNodes.begin()->first;
+        scene->level().enemies.at(boss)->boss = true;
+        scene->views().updateHpEnemy(boss, 80);
+        auto& name = *findControl<engine::TextLabel>(scene->layoutRoot, "bossName");
+        const engine::Rect box = name.worldBoundingBox();
+        name.setVisible(false);
+        stage.draw();
+        name.setVisible(true);
+        double least = 21;
+        for (float y = box.minY(); y < box.maxY(); y += 2) {
+            for (float x = box.minX(); x < box.maxX(); x += 2) {
+                const engine::Color4B behind = stage.pixel({x, y});
+                least =
+                    std::min(least, RenderedStage::contrast(name.color(), {behind.r, behind.g, behind.b}));
+            }
+        }
+        EXPECT_GE(least, 4.5) << "background " << background;
+        EXPECT_TRUE(stage.shoot("boss-name-" + std::to_string(background)));
+    }
+}
+
 } // namespace
