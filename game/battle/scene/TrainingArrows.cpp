@@ -10,6 +10,9 @@ namespace actions = engine::actions;
 
 namespace {
 
+// Where the super-attack lesson's arrow starts, clear of its button's shine.
+constexpr float saArrowHeight = 85;
+
 float boxHeight(engine::Node* owner) {
     const auto* box = findControl(owner, "box");
     return box != nullptr ? box->contentSize().height : 0;
@@ -55,7 +58,9 @@ void TrainingArrows::onArrowBySa(const std::string& hero) {
     scene_.levelManager->pauseGame();
     const auto group = scene_.heroSaNodes.find(hero);
     if (group != scene_.heroSaNodes.end() && group->second->childByName(arrowName) == nullptr) {
-        addArrow(*group->second, {0, -75})->setScaleY(-1);
+        // Above the button, pointing down at it like the other lessons' arrows: the row of
+        // super-attack buttons sits at the bottom of the screen, with no room below it.
+        addArrow(*group->second, {0, saArrowHeight});
     }
 }
 

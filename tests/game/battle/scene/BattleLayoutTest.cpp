@@ -82,6 +82,11 @@ TEST_F(BattleLayoutTest, TheWholeHudAndEveryLaneAreVisibleAtEveryScreenShape) {
         start(description({1, 2, 3, 4}, {{1, 2}}, 30));
         harness.stepFrames(2);
         expectWholeHudVisible(*scene, shape.name);
+        // The super-attack lesson's arrow is all on screen too.
+        manager->onArrowBySa("character-1");
+        const engine::Rect arrow =
+            findControl(scene->heroSaNodes.at("character-1"), "arrowPicture")->worldBoundingBox();
+        EXPECT_TRUE(inside(arrow, visibleArea())) << shape.name << " arrow from y " << arrow.minY();
     }
 }
 

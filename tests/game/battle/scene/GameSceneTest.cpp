@@ -74,7 +74,8 @@ TEST_F(GameSceneTest, TrainingArrowsPointAtTheirTargetsAndGoWhenCleared) {
     manager->onArrowBySa("character-1");
     engine::Node* arrow = scene->heroSaNodes.at("character-1")->childByName("arrow");
     ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ(arrow->scaleY(), -1);
+    EXPECT_EQ(arrow->scaleY(), 1) << "pointing down at the button";
+    EXPECT_GT(arrow->position().y, 0) << "from above it";
     EXPECT_TRUE(scene->saArrowShown);
     harness.tapAt(harness.centreOf("btnSa"));
     EXPECT_FALSE(scene->saArrowShown);
