@@ -74,6 +74,7 @@ BattleDialogs::Offer* PopupBattleDialogs::showOffer(engine::Node& scene, const s
     if (popup == nullptr) {
         return nullptr;
     }
+    localizeText(popup->getPopup(), "labelTimerCaption");
     auto offer = std::make_unique<PopupOffer>(*popup);
     PopupOffer* shown = offer.get();
     popup->keepController(std::move(offer));

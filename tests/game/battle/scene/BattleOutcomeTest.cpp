@@ -33,6 +33,21 @@ TEST_F(BattleOutcomeTest, WithThreeMoneyTheReviveWaitsOutItsCountdownIntoTheGame
     EXPECT_EQ(scene->rebornTimerId, -1);
 }
 
+TEST_F(BattleOutcomeTest, TheReviveCountdownSaysWhatItCountsInThePlayersLanguage) {
+    for (const std::string language : {"en", "ru"}) {
+        Localization::getInstance()->setLocale(language);
+        start(description({1}, {{1}}));
+        harness.stepFrames(1); // the new battle takes the place of the running one
+        loseAllHeroes();
+        const std::string caption = harness.text("labelTimerCaption");
+        EXPECT_EQ(caption, Localization::getInstance()->trans("label-reborn-countdown", "", "")) << language;
+        EXPECT_NE(caption, "label-reborn-countdown") << language;
+        harness.tap("btnClose");
+        harness.stepSeconds(0.5f);
+    }
+    Localization::getInstance()->setLocale("en");
+}
+
 TEST_F(BattleOutcomeTest, WithFourMoneyTheHeroesRiseAndTheSecondLossEndsTheRun) {
     stash().money = 4;
     loseAllHeroes();
