@@ -8,6 +8,21 @@
 #include <sstream>
 
 namespace engine {
+namespace {
+
+// Every size of a font, in every cache (the layouts' measures and the renderer's), opens on the bytes
+// read the first time: a text first drawn in a running scene, at a size of its own, reads no file.
+const std::string& fontFile(const AssetFiles& assets, const std::string& path) {
+    static std::map<std::string, std::string> files;
+    const std::string key = assets.root().string() + '\n' + path;
+    auto found = files.find(key);
+    if (found == files.end()) {
+        found = files.emplace(key, assets.readText(path)).first;
+    }
+    return found->second;
+}
+
+} // namespace
 
 TTF_Font* FontCache::font(const std::string& path, float fontSize) {
     const int pointSize = std::max(1, static_cast<int>(std::lround(fontSize)));
@@ -16,12 +31,7 @@ TTF_Font* FontCache::font(const std::string& path, float fontSize) {
     if (known != fonts_.end()) {
         return known->second.get();
     }
-    // Each size is opened on the bytes read for the first: a popup's new sizes read no file.
-    auto bytes = files_.find(path);
-    if (bytes == files_.end()) {
-        bytes = files_.emplace(path, assets_.readText(path)).first;
-    }
-    const std::string& data = bytes->second;
+    const std::string& data = fontFile(assets_, path);
     FontPtr opened(
         data.empty()
             ? nullptr

@@ -24,7 +24,6 @@ public:
 
 private:
     const AssetFiles& assets_;
-    std::map<std::string, std::string> files_;             // read once; the fonts below read from them
     std::map<std::pair<std::string, int>, FontPtr> fonts_; // empty pointer: missing
 };
 
