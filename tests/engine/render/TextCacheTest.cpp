@@ -1,5 +1,6 @@
 #include "engine/render/TextCache.h"
 
+#include "engine/base/AssetFiles.h"
 #include "engine/render/FontTextMetrics.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/OffscreenTarget.h"
@@ -32,6 +33,17 @@ TEST_F(TextCacheTest, MeasuredSizeIsTheRasterisedSize) {
     }
     EXPECT_GT(texts_.measure("a\nb", TestAssets::fontPath, 30).height,
               texts_.measure("a", TestAssets::fontPath, 30).height * 1.5f);
+}
+
+// A text first drawn in a running scene at a size of its own (a count label over a small window)
+// opens that size on the font read when the layouts were measured.
+TEST_F(TextCacheTest, ANewSizeInAnotherCacheReadsNoFile) {
+    const FontTextMetrics metrics(assets_.files());
+    ASSERT_GT(metrics.measure("Shop", TestAssets::fontPath, 30).width, 0);
+    const std::size_t lookups = AssetFiles::lookups();
+    const TextCache::Line line = texts_.text("x3", TestAssets::fontPath, 13);
+    EXPECT_NE(line.texture, nullptr);
+    EXPECT_EQ(AssetFiles::lookups(), lookups) << AssetFiles::lastLookup();
 }
 
 TEST_F(TextCacheTest, EmptyTextAndMissingFontDrawNothing) {
