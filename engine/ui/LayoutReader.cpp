@@ -380,10 +380,6 @@ std::unique_ptr<Node> LayoutReader::loadCached(const std::string& assetPath) {
     return started(cachedLayout(assetPath).build(std::nullopt));
 }
 
-void LayoutReader::preload(const std::string& assetPath) {
-    loadCached(assetPath);
-}
-
 std::unique_ptr<Node> LayoutReader::load(const std::string& assetPath, std::optional<Size> rootSize) {
     return started(read(assetPath, rootSize));
 }

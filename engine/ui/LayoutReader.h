@@ -38,9 +38,6 @@ public:
     // As load, but the file is read and parsed only the first time (per asset root) in the process;
     // each call builds a fresh tree from the parsed file (an enemy's view at every spawn).
     static std::unique_ptr<Node> loadCached(const std::string& assetPath);
-    // Reads, parses and builds the file once for loadCached, so that its first use in a running
-    // scene neither reads it nor the headers of the pictures it names.
-    static void preload(const std::string& assetPath);
 
     static void setStrict(bool strict);
     static bool isStrict();

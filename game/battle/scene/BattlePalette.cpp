@@ -14,16 +14,29 @@ constexpr std::array<const char*, 4> damageTypes = {"bullet", "blade", "stone", 
 // The mark beside a bar: at least this many points, or a little taller than a thick bar.
 constexpr float smallestMark = 22;
 constexpr float markOverBar = 1.3f;
+constexpr const char* heroBarPicture = "Interface/UI/bar_fill_safe_hero.png";
+constexpr const char* enemyBarPicture = "Interface/UI/bar_small_fill_safe_enemy.png";
+constexpr const char* bossBarPicture = "Interface/UI/bar_fill_safe_enemy.png";
 
 } // namespace
 
 void BattlePalette::dressHeroBar(engine::LoadingBar& bar, const std::string& damageType) {
-    dress(bar, "Interface/UI/bar_fill_safe_hero.png", damageType);
+    dress(bar, heroBarPicture, damageType);
 }
 
 void BattlePalette::dressEnemyBar(engine::LoadingBar& bar, const std::string& damageType, bool boss) {
-    dress(bar, boss ? "Interface/UI/bar_fill_safe_enemy.png" : "Interface/UI/bar_small_fill_safe_enemy.png",
-          damageType);
+    dress(bar, boss ? bossBarPicture : enemyBarPicture, damageType);
+}
+
+std::vector<std::string> BattlePalette::pictures() {
+    if (!AccessibilitySettings::colourSafePalette()) {
+        return {};
+    }
+    std::vector<std::string> pictures{heroBarPicture, enemyBarPicture, bossBarPicture};
+    for (const char* type : damageTypes) {
+        pictures.push_back(markPicture(type));
+    }
+    return pictures;
 }
 
 std::string BattlePalette::markPicture(const std::string& damageType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class LoadingBar;
@@ -21,6 +22,8 @@ public:
     static void dressEnemyBar(engine::LoadingBar& bar, const std::string& damageType, bool boss);
     // The mark's picture; empty for an unknown type.
     static std::string markPicture(const std::string& damageType);
+    // Every picture the dressing may put on a bar under the player's palette (none without it).
+    static std::vector<std::string> pictures();
 
 private:
     static void dress(engine::LoadingBar& bar, const std::string& picture, const std::string& damageType);

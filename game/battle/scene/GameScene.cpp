@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextLabel.h"
@@ -19,6 +20,7 @@
 #include "game/battle/scene/BattleGeometry.h"
 #include "game/battle/scene/BattleHud.h"
 #include "game/battle/scene/BattleLayout.h"
+#include "game/battle/scene/BattlePalette.h"
 #include "game/battle/scene/BattleShots.h"
 #include "game/battle/scene/GameOverPopup.h"
 #include "game/battle/scene/RemovalQueue.h"
@@ -32,6 +34,29 @@
 #include <algorithm>
 
 namespace actions = engine::actions;
+
+namespace {
+
+// Asks the loader for every picture the tree names, shown or not: a bar that appears in the middle
+// of the battle then draws a picture decoded while the battle was built.
+void preloadPicturesOf(const engine::Node& node) {
+    std::string picture;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        picture = sprite->picture();
+    } else if (const auto* image = dynamic_cast<const engine::ImageView*>(&node)) {
+        picture = image->picture();
+    } else if (const auto* bar = dynamic_cast<const engine::LoadingBar*>(&node)) {
+        picture = bar->picture();
+    }
+    if (!picture.empty()) {
+        engine::PicturePreloader::shared().loadAsync(picture, nullptr);
+    }
+    for (const auto& child : node.children()) {
+        preloadPicturesOf(*child);
+    }
+}
+
+} // namespace
 
 GameScene::GameScene(std::unique_ptr<BattleDialogs> dialogs) : dialogs_(std::move(dialogs)) {
     layoutRoot = addChild(engine::LayoutReader::load("Scenes/GameScene.csb"));
@@ -197,10 +222,27 @@ void GameScene::initEnemies() {
         }
     }
     SpineData::getInstance()->createSkeletonData(skeletons);
-    engine::LayoutReader::preload(BattleViews::enemyLayout);
-    engine::LayoutReader::preload(GameOverPopup::layoutFile);
+    // Built once now: the files, and the headers of the pictures they name, are read with the battle.
+    for (const char* layout : {BattleViews::enemyLayout, GameOverPopup::layoutFile}) {
+        shownLater_.push_back(engine::LayoutReader::loadCached(layout));
+    }
     for (const char* picture : {"Interface/Shooting/shoot_line.png", "Interface/Weapons/Fire/fire1.png"}) {
         engine::PictureSize::of(picture);
+    }
+}
+
+// Asked for once the first frame's own pictures are decoding, so that they are not kept waiting (nor
+// the first frame made to turn the rest into textures).
+void GameScene::preloadPicturesShownLater() {
+    preloadPicturesOf(*layoutRoot);
+    for (const auto& layout : shownLater_) {
+        preloadPicturesOf(*layout);
+    }
+    shownLater_.clear();
+    for (const std::string& picture : BattlePalette::pictures()) {
+        engine::PicturePreloader::shared().loadAsync(picture, nullptr);
+    }
+    for (const char* picture : {"Interface/Shooting/shoot_line.png", "Interface/Weapons/Fire/fire1.png"}) {
         engine::PicturePreloader::shared().loadAsync(picture, nullptr);
     }
 }
@@ -224,6 +266,10 @@ void GameScene::refitAfterResize() {
 }
 
 void GameScene::update(float dt) {
+    if (!picturesPreloaded_) {
+        picturesPreloaded_ = true;
+        preloadPicturesShownLater();
+    }
     refitAfterResize();
     keys_.advance(dt);
     feel_.advance(dt);

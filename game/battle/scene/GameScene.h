@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class Level;
 class LevelManager;
@@ -145,6 +146,7 @@ private:
     void initLevelEvents();
     void cleanLevelEvents();
     void initEnemies();
+    void preloadPicturesShownLater();
     // Fits the layout into the visible area, again whenever the window changes shape.
     void fitLayout();
     void refitAfterResize();
@@ -154,6 +156,9 @@ private:
 
     bool aiming_ = false;     // the current touch began on the field and aims
     engine::Size fittedSize_; // the visible size the layout was last fitted to
+    // The enemy view and closing popup built with the battle, until their pictures are asked for.
+    std::vector<std::unique_ptr<engine::Node>> shownLater_;
+    bool picturesPreloaded_ = false;
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<BattleDialogs> dialogs_;
