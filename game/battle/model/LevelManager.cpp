@@ -199,6 +199,8 @@ void LevelManager::startGame() {
             current->update(step.spend);
         });
     GameCore::getInstance()->setPauseGame(false);
+    // A level's end pauses it (stopGame); the next battle begins unpaused.
+    levelPaused = false;
     level->run();
 }
 

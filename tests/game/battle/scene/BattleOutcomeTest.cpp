@@ -1,6 +1,7 @@
 #include "BattleSceneTest.h"
 #include "engine/base/SettingsStore.h"
 #include "game/core/GameConstants.h"
+#include "game/core/TimerManager.h"
 #include "game/data/Stash.h"
 #include "game/popup/Navigation.h"
 
@@ -93,6 +94,36 @@ TEST_F(BattleOutcomeTest, AWinBeforeTheShopLeavesForTheShop) {
     ASSERT_TRUE(isOpen("gameover-won"));
     dialogs.gameOver.leave();
     EXPECT_EQ(Navigation::shared().lastScreen(), Navigation::Screen::ShopTutorial);
+}
+
+// A battle lost and left for the map hands the next battle nothing: it starts unpaused, with only its
+// own timers, and plays as the first one did.
+TEST_F(BattleOutcomeTest, TheBattleAfterALostOneLeftForTheMapStartsAsTheFirstDid) {
+    struct Seen {
+        std::size_t timers;
+        std::size_t enemies;
+    };
+    const auto playThreeSeconds = [this] {
+        const std::size_t timers = TimerManager::getInstance()->timers.size();
+        harness.stepSeconds(3);
+        return Seen{timers, scene->enemyNodes.size()};
+    };
+    const Seen first = playThreeSeconds();
+    stash().money = 0;
+    loseAllHeroes();
+    harness.tap("btnClose");
+    ASSERT_TRUE(isOpen("gameover-lost"));
+    dialogs.gameOver.leave();
+    harness.stepFrames(1);
+
+    engine::Random::shared().seed(11);
+    engine::Rand48::shared().seed(11);
+    start(description({1}, {{1}}));
+    EXPECT_FALSE(manager->levelPaused);
+    EXPECT_FALSE(GameCore::getInstance()->gamePaused);
+    const Seen second = playThreeSeconds();
+    EXPECT_EQ(second.timers, first.timers);
+    EXPECT_EQ(second.enemies, first.enemies);
 }
 
 TEST_F(BattleOutcomeTest, ARestartFromTheGameOverPlaysTheLevelAgainWithTheReviveOnOfferAgain) {
