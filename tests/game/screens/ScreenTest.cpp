@@ -13,6 +13,7 @@
 #include "game/popup/findNodeByName.h"
 #include "game/services/AdHelper.h"
 #include "game/services/IapHelper.h"
+#include "tests/game/FreshGame.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ ScreenTest::ScreenTest() {
     auto silent = std::make_unique<engine::SilentAudioEngine>();
     audio = silent.get();
     engine::AudioEngine::install(std::move(silent));
+    fresh_game::start();
     core = GameCore::getInstance();
     stash = core->stash.get();
     core->layoutScale = 1;

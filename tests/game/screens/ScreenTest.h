@@ -12,8 +12,7 @@
 
 // A running scene with the game's assets and texts, the layout values the main menu would set, a
 // silent audio player that records the click sounds, and the sandbox video and store answering as
-// told (approve unless a test says otherwise). Each test runs in its own process, so the game's
-// singletons start fresh.
+// told (approve unless a test says otherwise). The game's process-wide objects start as at a launch.
 class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest();

@@ -26,10 +26,7 @@ protected:
         if (number > mineLessonLevel) {
             engine::SettingsStore::shared().setBool(LevelManager::mineTrainingKey, true);
         }
-        GameCore* core = GameCore::getInstance();
-        core->store.reset();
-        core->stash = std::make_shared<Stash>();
-        core->store = std::make_shared<Store>(*core->stash);
+        fresh_game::reloadPlayer();
     }
 
     static std::string levelNamed(int number) { return "level_" + std::to_string(number); }

@@ -17,6 +17,7 @@
 #include "game/core/Localization.h"
 #include "game/media/SoundHelper.h"
 #include "game/services/notification/LocalNotification.h"
+#include "tests/game/FreshGame.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -110,6 +111,7 @@ protected:
         engine::DesktopNotificationHost::install(engine::JniBridge::shared(), LocalNotification::hostClass);
         engine::Random::shared().seed(11);
         engine::Rand48::shared().seed(11);
+        fresh_game::start();
         GameCore* core = GameCore::getInstance();
         core->layoutScale = 1;
         core->verticalInset = 0;
