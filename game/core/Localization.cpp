@@ -23,6 +23,8 @@ Localization* Localization::getInstance() {
 
 void Localization::setLoadFileFunction(LoadFileFunction function) {
     loadFileFunction = std::move(function);
+    delete _instance;
+    _instance = nullptr;
 }
 
 Localization::Localization() {

@@ -12,7 +12,8 @@ public:
 
     // Loads the texts on first use; throws CatalogError when the file does not parse.
     static Localization* getInstance();
-    // Must be set before the first `getInstance()`.
+    // Texts already read are forgotten: the next `getInstance()` reads them again through `function`
+    // and takes the saved or the device's language afresh.
     static void setLoadFileFunction(LoadFileFunction function);
 
     // The text of `key` ("_key_" + key + "_" when missing), with the first `search` replaced by

@@ -12,6 +12,7 @@
 #include "game/data/Store.h"
 #include "game/media/SoundHelper.h"
 #include "game/popup/Navigation.h"
+#include "tests/game/FreshTimers.h"
 
 #include <memory>
 
@@ -29,24 +30,13 @@ inline void reloadPlayer() {
 }
 
 // A launch on the settings store now installed (a harness's fresh one): no timer left from earlier
-// tests, English texts (the texts' load function must be set), music and sound on, the long-lived
-// objects made anew, no layout values, the battle paused until one starts and nowhere navigated to.
+// tests, the long-lived objects made anew, no layout values, the battle paused until one starts and
+// nowhere navigated to.
 inline void start() {
     GameCore* core = GameCore::getInstance();
     core->store.reset();
     core->stash.reset();
-    auto* timers = TimerManager::getInstance();
-    timers->timers.clear();
-    timers->lockedIds.clear();
-    timers->pendingRemovals.clear();
-    Localization::getInstance()->currentLocale = "en";
-    SoundHelper* sound = SoundHelper::getInstance();
-    if (!sound->isSoundOn()) {
-        sound->changeSoundState();
-    }
-    if (!sound->isMusicOn()) {
-        sound->changeMusicState();
-    }
+    clearTimers();
     reloadPlayer();
     core->enemiesFactory = std::make_shared<EnemiesFactory>();
     core->characterFactory = std::make_shared<CharacterFactory>();
@@ -59,6 +49,20 @@ inline void start() {
     core->gamePaused = true;
     core->firstRun = true;
     Navigation::shared().reset();
+}
+
+// `start`, and what a screen shows and plays as at a launch: English texts (their load function must
+// be set) and music and sound on.
+inline void startScreens() {
+    start();
+    Localization::getInstance()->currentLocale = "en";
+    SoundHelper* sound = SoundHelper::getInstance();
+    if (!sound->isSoundOn()) {
+        sound->changeSoundState();
+    }
+    if (!sound->isMusicOn()) {
+        sound->changeMusicState();
+    }
 }
 
 } // namespace fresh_game

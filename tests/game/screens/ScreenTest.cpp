@@ -24,7 +24,7 @@ ScreenTest::ScreenTest() {
     auto silent = std::make_unique<engine::SilentAudioEngine>();
     audio = silent.get();
     engine::AudioEngine::install(std::move(silent));
-    fresh_game::start();
+    fresh_game::startScreens();
     core = GameCore::getInstance();
     stash = core->stash.get();
     core->layoutScale = 1;

@@ -14,6 +14,7 @@
 #include "game/core/Localization.h"
 #include "game/core/TimerManager.h"
 #include "game/services/notification/LocalNotification.h"
+#include "tests/game/FreshGame.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,6 +36,7 @@ protected:
         engine::DesktopNotificationHost::install(engine::JniBridge::shared(), LocalNotification::hostClass);
         engine::Random::shared().seed(7);
         engine::Rand48::shared().seed(7);
+        fresh_game::start();
         manager = GameCore::getInstance()->levelManager;
         manager->battlefieldSize = fieldSize;
     }

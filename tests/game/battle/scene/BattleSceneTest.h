@@ -111,7 +111,7 @@ protected:
         engine::DesktopNotificationHost::install(engine::JniBridge::shared(), LocalNotification::hostClass);
         engine::Random::shared().seed(11);
         engine::Rand48::shared().seed(11);
-        fresh_game::start();
+        fresh_game::startScreens();
         GameCore* core = GameCore::getInstance();
         core->layoutScale = 1;
         core->verticalInset = 0;
