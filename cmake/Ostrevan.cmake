@@ -49,6 +49,15 @@ function(ostrevan_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
+# ostrevan_tests_in_one_process(NAME)
+# The binary's tests run once more all in one process, in order and shuffled (a fixed seed), as the
+# battles of a session do: a test may lean neither on the tests before it nor on a process of its own.
+function(ostrevan_tests_in_one_process name)
+  add_test(NAME ${name}.InOneProcess COMMAND ${name})
+  add_test(NAME ${name}.InOneProcessShuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=7)
+  set_tests_properties(${name}.InOneProcess ${name}.InOneProcessShuffled PROPERTIES TIMEOUT 300)
+endfunction()
+
 # ostrevan_benchmark(NAME DIR <folder under bench/> [DEPS <targets...>])
 # One Google Benchmark executable of every .cpp directly inside bench/<folder>; not run by CTest.
 function(ostrevan_benchmark name)

@@ -1,6 +1,8 @@
 #include "game/app/GameCore.h"
 
+#include "engine/base/AssetFiles.h"
 #include "game/core/TimerManager.h"
+#include "tests/game/FreshGame.h"
 #include "tests/game/core/TimerSteps.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,20 @@
 using timer_steps::endFrame;
 using timer_steps::stepTicks;
 
-TEST(GameCore, OneInstanceWithLayoutValuesAtZeroUntilTheMenuSetsThem) {
+namespace {
+
+// The long-lived objects as a launch makes them.
+class GameCoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AssetFiles::setSharedRoot(OSTREVAN_ASSET_DIR);
+        fresh_game::start();
+    }
+};
+
+} // namespace
+
+TEST_F(GameCoreTest, OneInstanceWithLayoutValuesAtZeroUntilTheMenuSetsThem) {
     GameCore* core = GameCore::getInstance();
     EXPECT_EQ(core, GameCore::getInstance());
     EXPECT_EQ(core->layoutScale, 0.0f);
@@ -17,14 +32,14 @@ TEST(GameCore, OneInstanceWithLayoutValuesAtZeroUntilTheMenuSetsThem) {
     EXPECT_TRUE(core->gamePaused);
 }
 
-TEST(GameCore, FirstRunAnswersTrueExactlyOnce) {
+TEST_F(GameCoreTest, FirstRunAnswersTrueExactlyOnce) {
     GameCore* core = GameCore::getInstance();
     EXPECT_TRUE(core->isFirstRun());
     EXPECT_FALSE(core->isFirstRun());
     EXPECT_FALSE(core->isFirstRun());
 }
 
-TEST(GameCore, UpdateAppliesTheTimerRegistrysRemovals) {
+TEST_F(GameCoreTest, UpdateAppliesTheTimerRegistrysRemovals) {
     auto* timers = TimerManager::getInstance();
     const int id = timers->addBasicTimer(5.0f, nullptr, nullptr);
     timers->removeTimer(id);
@@ -32,7 +47,7 @@ TEST(GameCore, UpdateAppliesTheTimerRegistrysRemovals) {
     EXPECT_FALSE(timers->getTimer(id));
 }
 
-TEST(GameCore, PauseLeavesLockedTimersRunningAndRemoveAllKeepsThem) {
+TEST_F(GameCoreTest, PauseLeavesLockedTimersRunningAndRemoveAllKeepsThem) {
     auto* timers = TimerManager::getInstance();
     int lockedTicks = 0;
     int plainTicks = 0;
