@@ -57,6 +57,39 @@ protected:
 
         return player.isFinished() && scene->outcome().result()->won;
     }
+
+    struct Run {
+        std::string summary;
+        int frames = 0;
+    };
+
+    // Opens level `number` from the same draws and with no super-attack items (those a run collects
+    // would be spent by the next), then lets the autoplayer play it stepped where the game's launch
+    // steps it, on the scheduler with the battle, for at most `frames` frames.
+    Run playScheduled(int number, int frames) {
+        engine::Random::shared().seed(11);
+        engine::Rand48::shared().seed(11);
+        for (int hero = 1; hero <= 4; ++hero) {
+            GameCore::getInstance()->stash->setSuperattackItem("character-" + std::to_string(hero), 0);
+        }
+        open(number);
+        harness.stepFrames(1);
+        Autoplayer player(*scene);
+        engine::Scheduler::main().scheduleUpdate(&player, 0, [&player](float dt) { player.step(dt); });
+        Run run;
+        for (; run.frames < frames && !player.isFinished(); ++run.frames) {
+            harness.stepFrames(1);
+        }
+        engine::Scheduler::main().unscheduleUpdate(&player);
+        run.summary = player.summary();
+        return run;
+    }
+
+    // A second on another screen before the next battle.
+    void waitOnTheMap() {
+        harness.start(std::make_unique<engine::Scene>());
+        harness.stepFrames(60);
+    }
 };
 
 struct Lesson {
@@ -113,42 +146,44 @@ TEST_F(AutoplayerTest, AtDoubleSpeedALessonIsStillWonWithOneGameOver) {
 // The autoplayer steps where the game's launch steps it, on the scheduler with the battle, so at
 // double speed it acts at every step of the battle as it does at normal speed.
 TEST_F(AutoplayerTest, ALevelPlaysTheSameBattleAtDoubleSpeedInHalfTheFrames) {
-    struct Run {
-        std::string summary;
-        int frames = 0;
-    };
     const auto play = [this](bool fast) {
-        engine::Random::shared().seed(11);
-        engine::Rand48::shared().seed(11);
         engine::SettingsStore::shared().setBool(BattleSpeed::settingKey, fast);
         winLevelsBefore(12);
-        for (int hero = 1; hero <= 4; ++hero) { // bonuses of an earlier run would be super attacks
-            GameCore::getInstance()->stash->setSuperattackItem("character-" + std::to_string(hero), 0);
-        }
-        open(12);
-        harness.stepFrames(1);
-        Autoplayer player(*scene);
-        engine::Scheduler::main().scheduleUpdate(&player, 0, [&player](float dt) { player.step(dt); });
-        Run run;
-        for (; run.frames < 60 * 900 && !player.isFinished(); ++run.frames) {
-            harness.stepFrames(1);
-        }
-        engine::Scheduler::main().unscheduleUpdate(&player);
-        run.summary = player.summary();
-        // Left as the map button leaves it, and a second on another screen before the next run.
-        scene->closeLevel();
-        harness.start(std::make_unique<engine::Scene>());
-        harness.stepFrames(60);
+        const Run run = playScheduled(12, 60 * 900);
+        scene->closeLevel(); // as the map button leaves it
+        waitOnTheMap();
         return run;
     };
-    // The first play leaves what every later one starts from (the first reward paid, the shared
-    // heroes as that battle left them); the two plays compared start alike.
+    // The first play leaves what every later one starts from (the first reward paid); the two plays
+    // compared start alike.
     play(false);
     const Run normal = play(false);
     const Run fast = play(true);
     EXPECT_EQ(normal.summary.rfind("level_12: won", 0), 0u) << normal.summary;
     EXPECT_EQ(fast.summary, normal.summary);
     EXPECT_NEAR(fast.frames, normal.frames / 2, 2);
+}
+
+// A battle left mid-fight by the pause popup's map button hands the next battle nothing (no timer,
+// effect, pause or hero state): the level then plays as it did before, whenever it was left.
+TEST_F(AutoplayerTest, ALevelLeftMidFightFromThePausePlaysAfterwardsAsBefore) {
+    winLevelsBefore(13); // level 12 already won: every play pays alike
+    const Run before = playScheduled(12, 60 * 900);
+    scene->closeLevel();
+    waitOnTheMap();
+    for (const int seconds : {3, 11, 23}) {
+        playScheduled(12, 60 * seconds);
+        harness.tap("btnPause");
+        harness.stepSeconds(0.5f);
+        harness.tap("btnMenu");
+        waitOnTheMap();
+        const Run after = playScheduled(12, 60 * 900);
+        EXPECT_EQ(after.summary, before.summary) << "left after " << seconds << " s";
+        EXPECT_EQ(after.frames, before.frames) << "left after " << seconds << " s";
+        scene->closeLevel();
+        waitOnTheMap();
+    }
+    EXPECT_EQ(before.summary.rfind("level_12: won", 0), 0u) << before.summary;
 }
 
 TEST_F(AutoplayerTest, AfterLevelFiveTheMineLessonIsPlayedThroughAndNotOfferedAgain) {
