@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -40,10 +41,12 @@ TEST_F(TextureCacheTest, LoadsOnceAndKnowsThePictureSize) {
 }
 
 TEST_F(TextureCacheTest, MissingAndOutsideTheRootAreMissingAndLoggedOnce) {
-    EXPECT_EQ(cache_.get("Pictures/none.png"), nullptr);
-    EXPECT_EQ(cache_.get("Pictures/none.png"), nullptr);
+    // A name no other test asks for: the warning is given once per process.
+    const std::string missing = "Pictures/missing-and-logged-once.png";
+    EXPECT_EQ(cache_.get(missing), nullptr);
+    EXPECT_EQ(cache_.get(missing), nullptr);
     EXPECT_EQ(cache_.get("../../etc/passwd"), nullptr);
-    EXPECT_FALSE(cache_.size("Pictures/none.png"));
+    EXPECT_FALSE(cache_.size(missing));
     EXPECT_EQ(log_.size(), 2u);
 }
 
