@@ -84,7 +84,7 @@ void Autoplayer::tap(engine::Node& control) {
 
 void Autoplayer::release() {
     if (holding_) {
-        engine::Stage::shared().dispatchTouch(engine::TouchPhase::Ended, scene_.touchPoint);
+        engine::Stage::shared().dispatchTouch(engine::TouchPhase::Ended, scene_.aim.point);
         holding_ = false;
     }
 }
@@ -272,7 +272,7 @@ void Autoplayer::aim() {
     if (!holding_) {
         stage.dispatchTouch(engine::TouchPhase::Began, point);
         holding_ = true;
-    } else if (point != scene_.touchPoint) {
+    } else if (point != scene_.aim.point) {
         stage.dispatchTouch(engine::TouchPhase::Moved, point);
     }
 }

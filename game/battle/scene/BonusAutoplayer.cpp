@@ -85,14 +85,14 @@ void BonusAutoplayer::aim() {
     if (!holding_) {
         engine::Stage::shared().dispatchTouch(engine::TouchPhase::Began, point);
         holding_ = true;
-    } else if (point != scene_.touchPoint) {
+    } else if (point != scene_.aim.point) {
         engine::Stage::shared().dispatchTouch(engine::TouchPhase::Moved, point);
     }
 }
 
 void BonusAutoplayer::release() {
     if (holding_) {
-        engine::Stage::shared().dispatchTouch(engine::TouchPhase::Ended, scene_.touchPoint);
+        engine::Stage::shared().dispatchTouch(engine::TouchPhase::Ended, scene_.aim.point);
         holding_ = false;
     }
 }

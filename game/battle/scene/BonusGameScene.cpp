@@ -124,26 +124,17 @@ void BonusGameScene::beginAim(engine::Vec2 point) {
     const auto wallPoint = [](engine::Node* bound) {
         return bound != nullptr ? BattleGeometry::worldPosition(*bound) : engine::Vec2();
     };
-    touchPoint = point;
-    aiming_ = !isLevelOver &&
-              BattleGeometry::wallSide(wallPoint(boundNode1), wallPoint(boundNode2), touchPoint) >= 0;
-    if (aiming_) {
-        levelManager->beginTouchEvent(touchPoint);
-    }
+    aim.begin(*levelManager, point,
+              !isLevelOver &&
+                  BattleGeometry::wallSide(wallPoint(boundNode1), wallPoint(boundNode2), point) >= 0);
 }
 
 void BonusGameScene::moveAim(engine::Vec2 point) {
-    if (aiming_) {
-        touchPoint = point;
-        levelManager->changeTouchPoint(touchPoint);
-    }
+    aim.move(*levelManager, point);
 }
 
 void BonusGameScene::endAim() {
-    if (aiming_) {
-        aiming_ = false;
-        levelManager->endTouchEvent();
-    }
+    aim.end(*levelManager);
 }
 
 engine::Rect BonusGameScene::aimField() const {

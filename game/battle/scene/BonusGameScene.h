@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/scene/BattleKeys.h"
 #include "game/battle/scene/DroppedBonuses.h"
+#include "game/battle/scene/HeldAim.h"
 
 #include <list>
 #include <map>
@@ -77,7 +78,7 @@ public:
     bool isLevelOver = false;
     float bonusChance = 0.6f;
     bool isLeaving = false;
-    engine::Vec2 touchPoint;
+    HeldAim aim; // the touch or the key cursor held on the screen
     engine::Node* boundNode1 = nullptr;
     engine::Node* boundNode2 = nullptr;
     engine::Node* layoutRoot = nullptr;
@@ -93,5 +94,4 @@ private:
     std::unique_ptr<BattleDialogs> dialogs_;
     BattleKeys keys_{*this, *this};
     DroppedBonuses droppedBonuses_;
-    bool aiming_ = false;
 };

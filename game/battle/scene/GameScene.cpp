@@ -134,30 +134,17 @@ void GameScene::initTouchListener() {
 }
 
 void GameScene::beginAim(engine::Vec2 point) {
-    touchPoint = point;
-    aiming_ = false;
-    if (BattleGeometry::wallSide(wallFrom(), wallTo(), touchPoint) < 0 || saArrowShown ||
-        trainingBonusShown || characterArrowShown || isBattleInputBlocked()) {
-        return;
-    }
-    if (!mineArrowShown) {
-        aiming_ = true;
-        levelManager->beginTouchEvent(touchPoint);
-    }
+    const bool heldBack = BattleGeometry::wallSide(wallFrom(), wallTo(), point) < 0 || saArrowShown ||
+                          trainingBonusShown || characterArrowShown || isBattleInputBlocked();
+    aim.begin(*levelManager, point, !heldBack && !mineArrowShown);
 }
 
 void GameScene::moveAim(engine::Vec2 point) {
-    if (aiming_) {
-        touchPoint = point;
-        levelManager->changeTouchPoint(touchPoint);
-    }
+    aim.move(*levelManager, point);
 }
 
 void GameScene::endAim() {
-    if (aiming_) {
-        aiming_ = false;
-        levelManager->endTouchEvent();
-    }
+    aim.end(*levelManager);
 }
 
 engine::Rect GameScene::aimField() const {

@@ -11,6 +11,7 @@
 #include "game/battle/scene/BattleShots.h"
 #include "game/battle/scene/BattleSpeed.h"
 #include "game/battle/scene/BattleViews.h"
+#include "game/battle/scene/HeldAim.h"
 #include "game/battle/scene/TrainingArrows.h"
 
 #include <cstdint>
@@ -119,7 +120,7 @@ public:
     std::list<engine::Node*> effectRemovals;
     std::set<engine::Node*> flyingBlades;
     std::list<engine::Node*> flyingBladeRemovals;
-    engine::Vec2 touchPoint;
+    HeldAim aim; // the touch or the key cursor held on the screen
     engine::Node* boundNode1 = nullptr;
     engine::Node* boundNode2 = nullptr;
     engine::Node* enemiesField = nullptr;
@@ -154,7 +155,6 @@ private:
     // Projectiles and effects flying in the scene itself, outside the layout.
     void removeFlyingNodes();
 
-    bool aiming_ = false;     // the current touch began on the field and aims
     engine::Size fittedSize_; // the visible size the layout was last fitted to
     // The enemy view and closing popup built with the battle, until their pictures are asked for.
     std::vector<std::unique_ptr<engine::Node>> shownLater_;
