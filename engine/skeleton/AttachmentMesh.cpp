@@ -120,7 +120,8 @@ void addPolygon(AttachmentMesh& mesh, const std::vector<Vec2>& points, Color4B f
 void addEllipse(AttachmentMesh& mesh, Vec2 centre, Vec2 radii, float angleDegrees, Color4B fillColor,
                 Color4B outline, float outlineWidth) {
     // Enough segments that the edge stays smooth at the size the cast is drawn.
-    const int segments = std::clamp(static_cast<int>(std::max(radii.x, radii.y) * 0.5f), 10, 48);
+    // Clamped before the cast: an enormous radius must not overflow the count.
+    const int segments = static_cast<int>(std::clamp(std::max(radii.x, radii.y) * 0.5f, 10.0f, 48.0f));
     const float angle = angleDegrees * pi / 180;
     const float c = std::cos(angle), s = std::sin(angle);
     std::vector<Vec2> points;

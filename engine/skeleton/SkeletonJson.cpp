@@ -5,6 +5,7 @@
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
 
+#include <cmath>
 #include <json/json.h>
 #include <sstream>
 #include <stdexcept>
@@ -28,15 +29,21 @@ Color4B parseColor(const Json::Value& value, const std::string& where) {
             static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)};
 }
 
+// A number a float holds: 1e111 would be drawn as infinity.
+float finiteNumber(const Json::Value& value, const std::string& what) {
+    if (!value.isNumeric()) {
+        throw FormatError(what + " is not a number");
+    }
+    const float result = value.asFloat();
+    if (!std::isfinite(result)) {
+        throw FormatError(what + " is out of range");
+    }
+    return result;
+}
+
 float number(const Json::Value& object, const char* key, float fallback, const std::string& where) {
     const Json::Value& value = object[key];
-    if (value.isNull()) {
-        return fallback;
-    }
-    if (!value.isNumeric()) {
-        throw FormatError(where + ": '" + key + "' is not a number");
-    }
-    return value.asFloat();
+    return value.isNull() ? fallback : finiteNumber(value, where + ": '" + key + "'");
 }
 
 const Json::Value& member(const Json::Value& object, const char* key, Json::ValueType type,
@@ -152,7 +159,9 @@ private:
             }
             std::vector<Vec2> points;
             for (Json::ArrayIndex i = 0; i < values.size(); i += 2) {
-                points.push_back({values[i].asFloat() * scale_, values[i + 1].asFloat() * scale_});
+                const std::string what = where + ": 'points'";
+                points.push_back(
+                    {finiteNumber(values[i], what) * scale_, finiteNumber(values[i + 1], what) * scale_});
             }
             shapes::addPolygon(mesh, points, fill, outline, outlineWidth);
         } else if (type == "ellipse") {
