@@ -157,9 +157,9 @@ private:
             if (values.size() < 6 || values.size() % 2 != 0) {
                 throw FormatError(where + ": 'points' needs three or more x, y pairs");
             }
+            const std::string what = where + ": 'points'";
             std::vector<Vec2> points;
             for (Json::ArrayIndex i = 0; i < values.size(); i += 2) {
-                const std::string what = where + ": 'points'";
                 points.push_back(
                     {finiteNumber(values[i], what) * scale_, finiteNumber(values[i + 1], what) * scale_});
             }
